@@ -1,0 +1,36 @@
+// How the window manager draws on the screen through the graphics layer.
+//
+// A window's device context is a view of the screen surface with its own
+// origin and a visible region, both in screen pixels, that the window
+// manager computes from the window tree. The graphics layer records what was
+// drawn, and the window manager presents it to the host when it goes idle.
+#pragma once
+
+#include "platform/os/gdi/region/Region.h"
+#include "platform/os/types.h"
+
+namespace gdi {
+
+// Binds the graphics layer to host::current()'s screen; called once by the
+// platform's start-up before any window exists. shutdown() frees the stock
+// objects and the system palette.
+void startup();
+void shutdown();
+
+// A device context on the screen: origin is the screen position of the DC's
+// (0, 0); visible is where it may draw, in screen coordinates. The DC starts
+// with the default attributes (stock black pen, white brush, system font,
+// opaque mode, black text on white).
+HDC openScreenDC(HWND owner, POINT origin, const Region& visible);
+// The window moved or the windows above it changed while the DC was open.
+void setScreenDCArea(HDC dc, POINT origin, const Region& visible);
+// The window a screen DC belongs to, 0 for memory DCs and for unknown handles.
+HWND screenDCOwner(HDC dc);
+void closeScreenDC(HDC dc);
+
+// The screen area drawn since the last call, in screen coordinates.
+IntRect takeScreenDirty();
+// Present the dirty area to the host (takeScreenDirty + host present).
+void flushScreen();
+
+} // namespace gdi
