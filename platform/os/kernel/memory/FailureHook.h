@@ -1,0 +1,25 @@
+// A test hook that makes the next n operations of one kind fail.
+#pragma once
+
+namespace kernel {
+
+class FailureHook {
+  public:
+    void arm(int count) { remaining_ = count > 0 ? count : 0; }
+    // True when this allocation is one of those that must fail.
+    bool consume() {
+        if (remaining_ == 0)
+            return false;
+        --remaining_;
+        return true;
+    }
+
+  private:
+    int remaining_ = 0;
+};
+
+FailureHook &allocationFailures();
+// The same for profile-file writes.
+FailureHook &profileWriteFailures();
+
+} // namespace kernel

@@ -1,0 +1,24 @@
+// Module names and file names.
+#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/resource/ModuleRegistry.h"
+
+#include <cstring>
+
+INT GetModuleFileName(HINSTANCE module, LPSTR buffer, INT bufferSize) {
+    auto *found = kernel::moduleRegistry().module(module);
+    if (!found || !buffer || bufferSize <= 0)
+        return 0;
+    size_t count = found->fileName.size();
+    if (count > static_cast<size_t>(bufferSize - 1))
+        count = static_cast<size_t>(bufferSize - 1);
+    std::memcpy(buffer, found->fileName.data(), count);
+    buffer[count] = '\0';
+    return static_cast<INT>(count);
+}
+
+HMODULE GetModuleHandle(LPCSTR moduleName) {
+    if (!moduleName)
+        return kernel::programInstance();
+    auto *found = kernel::moduleRegistry().moduleNamed(moduleName);
+    return found ? found->handle : 0;
+}

@@ -1,0 +1,7 @@
+// The platform's clock is the host's.
+#include "platform/host/Host.h"
+#include "platform/os/kernel/kernel.h"
+
+DWORD GetTickCount() { return host::current().now(); }
+
+DWORD GetCurrentTime() { return GetTickCount(); }

@@ -1,0 +1,103 @@
+// sixteen_rc: compiles a resource script into a C++ source for the build.
+//
+//   sixteen_rc --symbol NAME [--module NAME] [-I DIR]... [--depfile FILE] -o OUT.cpp SCRIPT.rc
+#include "platform/rc/Compiler.h"
+#include "platform/rc/writers/CppSourceWriter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int usage(const char *message) {
+    std::cerr << "sixteen_rc: " << message << "\n"
+              << "usage: sixteen_rc --symbol NAME [--module NAME] [-I DIR]... [--depfile FILE] -o OUT.cpp "
+                 "SCRIPT.rc\n";
+    return 2;
+}
+
+bool isIdentifier(const std::string &s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
+        return false;
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+}
+
+// Written aside and renamed, so that a failed run never leaves half a file for the build to pick up.
+bool writeFile(const std::string &path, const std::string &content) {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << content;
+        if (!out.flush())
+            return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    std::string symbol, moduleName, output, depfile, script;
+    rc::CompileOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string &into) {
+            if (i + 1 >= argc)
+                return false;
+            into = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--symbol")
+            ok = value(symbol);
+        else if (arg == "--module")
+            ok = value(moduleName);
+        else if (arg == "-o")
+            ok = value(output);
+        else if (arg == "--depfile")
+            ok = value(depfile);
+        else if (arg == "-I") {
+            std::string dir;
+            ok = value(dir);
+            options.includeDirs.push_back(dir);
+        } else if (arg.size() > 2 && arg.rfind("-I", 0) == 0)
+            options.includeDirs.push_back(arg.substr(2));
+        else if (!arg.empty() && arg[0] == '-')
+            return usage(("unknown option " + arg).c_str());
+        else if (script.empty())
+            script = arg;
+        else
+            return usage("more than one script given");
+        if (!ok)
+            return usage(("option " + arg + " needs a value").c_str());
+    }
+    if (script.empty() || output.empty() || symbol.empty())
+        return usage("a script, -o and --symbol are required");
+    if (!isIdentifier(symbol))
+        return usage("the symbol must be a C++ identifier");
+    if (moduleName.empty()) {
+        moduleName = std::filesystem::path(script).stem().string();
+        std::transform(moduleName.begin(), moduleName.end(), moduleName.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
+    }
+
+    try {
+        rc::CompiledModule module = rc::compileScript(script, options);
+        if (!writeFile(output, rc::writeCppSource(module, symbol, moduleName))) {
+            std::cerr << output << ": error: cannot write the output\n";
+            return 1;
+        }
+        if (!depfile.empty() && !writeFile(depfile, rc::writeDepfile(module, output))) {
+            std::cerr << depfile << ": error: cannot write the dependency file\n";
+            return 1;
+        }
+    } catch (const rc::CompileError &e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
