@@ -37,6 +37,8 @@ public:
     void intersect(const IntRect& rect);
     void subtract(const Region& other);
     void subtract(const IntRect& rect);
+    // Keeps the pixels that are in exactly one of the two regions.
+    void exclusiveOr(const Region& other);
     void offset(int32_t dx, int32_t dy);
 
     // Same set of pixels, whatever the decomposition into rectangles.

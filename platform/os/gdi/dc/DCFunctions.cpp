@@ -1,0 +1,266 @@
+// Creating and saving DCs, their attributes and the logical mapping.
+#include "platform/os/gdi/dc/DeviceContext.h"
+#include "platform/os/gdi/display/GdiState.h"
+
+using namespace gdi;
+
+namespace {
+
+DWORD packPoint(POINT p) { return static_cast<DWORD>(MAKELONG(p.x, p.y)); }
+
+} // namespace
+
+HDC CreateCompatibleDC(HDC dc) {
+    if (!gdiState().started || (dc != 0 && !dcOf(dc)))
+        return 0;
+    return createDC(DeviceContext::Type::Memory, 0);
+}
+
+BOOL DeleteDC(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || dc->isScreen())
+        return FALSE;
+    destroyDC(dc);
+    return TRUE;
+}
+
+INT SaveDC(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || dc->saved.size() >= 0x7FFF)
+        return 0;
+    dc->saved.push_back(dc->state);
+    retainState(handle, dc->state);
+    return static_cast<INT>(dc->saved.size());
+}
+
+BOOL RestoreDC(HDC handle, INT savedLevel) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc)
+        return FALSE;
+    int count = static_cast<int>(dc->saved.size());
+    int level = savedLevel < 0 ? count + savedLevel + 1 : savedLevel;
+    if (level < 1 || level > count)
+        return FALSE;
+    releaseState(dc->state);
+    dc->state = std::move(dc->saved[static_cast<size_t>(level - 1)]);
+    for (int i = level; i < count; ++i)
+        releaseState(dc->saved[static_cast<size_t>(i)]);
+    dc->saved.resize(static_cast<size_t>(level - 1));
+    return TRUE;
+}
+
+INT GetDeviceCaps(HDC handle, INT index) {
+    if (!dcOf(handle))
+        return 0;
+    const Surface& screen = gdiState().screen;
+    bool palette = screen.format() == PixelFormat::Indexed8;
+    switch (index) {
+    case DRIVERVERSION:
+        return 0x030A;
+    case TECHNOLOGY:
+        return DT_RASDISPLAY;
+    case HORZSIZE:
+        return static_cast<INT>(screen.width() * 254 / 960);
+    case VERTSIZE:
+        return static_cast<INT>(screen.height() * 254 / 960);
+    case HORZRES:
+        return static_cast<INT>(screen.width());
+    case VERTRES:
+        return static_cast<INT>(screen.height());
+    case BITSPIXEL:
+        return static_cast<INT>(platformBitsPerPixel(screen.format()));
+    case PLANES:
+        return 1;
+    case NUMBRUSHES:
+    case NUMPENS:
+        return -1;
+    case NUMFONTS:
+        return 0;
+    case NUMCOLORS:
+        return palette ? SystemPalette::StaticCount : -1;
+    case CLIPCAPS:
+        return CP_RECTANGLE;
+    case RASTERCAPS:
+        return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | (palette ? RC_PALETTE : 0);
+    case ASPECTX:
+    case ASPECTY:
+        return 36;
+    case ASPECTXY:
+        return 51;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return 96;
+    case SIZEPALETTE:
+        return palette ? SystemPalette::Size : 0;
+    case NUMRESERVED:
+        return palette ? SystemPalette::StaticCount : 0;
+    case COLORRES:
+        return palette ? 18 : 24;
+    }
+    return 0;
+}
+
+COLORREF SetTextColor(HDC handle, COLORREF color) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc)
+        return CLR_INVALID;
+    COLORREF previous = dc->state.textColor;
+    dc->state.textColor = color;
+    return previous;
+}
+
+COLORREF GetTextColor(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? dc->state.textColor : 0;
+}
+
+COLORREF SetBkColor(HDC handle, COLORREF color) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc)
+        return CLR_INVALID;
+    COLORREF previous = dc->state.bkColor;
+    dc->state.bkColor = color;
+    return previous;
+}
+
+COLORREF GetBkColor(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? dc->state.bkColor : 0;
+}
+
+INT SetBkMode(HDC handle, INT mode) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || (mode != TRANSPARENT && mode != OPAQUE))
+        return 0;
+    INT previous = static_cast<INT>(dc->state.bkMode);
+    dc->state.bkMode = mode;
+    return previous;
+}
+
+INT GetBkMode(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? static_cast<INT>(dc->state.bkMode) : 0;
+}
+
+INT SetROP2(HDC handle, INT mode) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || mode < R2_BLACK || mode > R2_WHITE)
+        return 0;
+    INT previous = static_cast<INT>(dc->state.rop2);
+    dc->state.rop2 = mode;
+    return previous;
+}
+
+INT GetROP2(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? static_cast<INT>(dc->state.rop2) : 0;
+}
+
+UINT SetTextAlign(HDC handle, UINT align) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc)
+        return 0;
+    UINT previous = dc->state.textAlign;
+    dc->state.textAlign = align;
+    return previous;
+}
+
+UINT GetTextAlign(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? dc->state.textAlign : 0;
+}
+
+INT SetMapMode(HDC handle, INT mode) {
+    DeviceContext* dc = dcOf(handle);
+    // The other modes scale; until they are built, refusing them is honest.
+    if (!dc || mode != MM_TEXT)
+        return 0;
+    INT previous = static_cast<INT>(dc->state.mapMode);
+    dc->state.mapMode = mode;
+    return previous;
+}
+
+INT GetMapMode(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? static_cast<INT>(dc->state.mapMode) : 0;
+}
+
+DWORD SetWindowOrg(HDC handle, INT x, INT y) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc)
+        return 0;
+    POINT previous = dc->state.windowOrg;
+    dc->state.windowOrg = {x, y};
+    return packPoint(previous);
+}
+
+DWORD GetWindowOrg(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? packPoint(dc->state.windowOrg) : 0;
+}
+
+DWORD SetViewportOrg(HDC handle, INT x, INT y) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc)
+        return 0;
+    POINT previous = dc->state.viewportOrg;
+    dc->state.viewportOrg = {x, y};
+    return packPoint(previous);
+}
+
+DWORD GetViewportOrg(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? packPoint(dc->state.viewportOrg) : 0;
+}
+
+DWORD OffsetWindowOrg(HDC handle, INT dx, INT dy) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc)
+        return 0;
+    POINT p = dc->state.windowOrg;
+    return SetWindowOrg(handle, static_cast<INT>(p.x + dx), static_cast<INT>(p.y + dy));
+}
+
+DWORD OffsetViewportOrg(HDC handle, INT dx, INT dy) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc)
+        return 0;
+    POINT p = dc->state.viewportOrg;
+    return SetViewportOrg(handle, static_cast<INT>(p.x + dx), static_cast<INT>(p.y + dy));
+}
+
+BOOL DPtoLP(HDC handle, LPPOINT points, INT count) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || (!points && count > 0))
+        return FALSE;
+    for (INT i = 0; i < count; ++i) {
+        points[i].x = static_cast<INT>(points[i].x - dc->state.viewportOrg.x + dc->state.windowOrg.x);
+        points[i].y = static_cast<INT>(points[i].y - dc->state.viewportOrg.y + dc->state.windowOrg.y);
+    }
+    return TRUE;
+}
+
+BOOL LPtoDP(HDC handle, LPPOINT points, INT count) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || (!points && count > 0))
+        return FALSE;
+    for (INT i = 0; i < count; ++i) {
+        points[i].x = static_cast<INT>(dc->deviceX(points[i].x));
+        points[i].y = static_cast<INT>(dc->deviceY(points[i].y));
+    }
+    return TRUE;
+}
+
+DWORD SetBrushOrg(HDC handle, INT x, INT y) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc)
+        return 0;
+    POINT previous = dc->state.brushOrg;
+    dc->state.brushOrg = {x, y};
+    return packPoint(previous);
+}
+
+DWORD GetBrushOrg(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? packPoint(dc->state.brushOrg) : 0;
+}

@@ -1,0 +1,186 @@
+#include "platform/os/gdi/dc/DeviceContext.h"
+
+#include "platform/os/gdi/display/GdiState.h"
+#include "platform/os/gdi/objects/Bitmap.h"
+#include "platform/os/gdi/objects/Palette.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace gdi {
+
+namespace {
+
+std::unordered_set<DeviceContext*>& liveDCs() {
+    static std::unordered_set<DeviceContext*> dcs;
+    return dcs;
+}
+
+} // namespace
+
+void retainHandle(HANDLE handle) {
+    if (GdiObject* object = anyObject(handle))
+        object->addSelection();
+}
+
+void releaseHandle(HANDLE handle) {
+    if (GdiObject* object = anyObject(handle))
+        object->removeSelection();
+}
+
+Surface* DeviceContext::surface() {
+    if (isScreen())
+        return &gdiState().screen;
+    Bitmap* bitmap = lookup<Bitmap>(state.bitmap);
+    return bitmap ? &bitmap->surface : nullptr;
+}
+
+PixelFormat DeviceContext::format() {
+    Surface* s = surface();
+    return s ? s->format() : PixelFormat::Mono;
+}
+
+IntRect DeviceContext::surfaceRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const {
+    IntRect r{surfaceX(left), surfaceY(top), surfaceX(right), surfaceY(bottom)};
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+
+Region DeviceContext::drawable() {
+    Surface* s = surface();
+    if (!s)
+        return {};
+    Region area(s->bounds());
+    if (isScreen())
+        area.intersect(visible);
+    if (state.hasClip) {
+        Region clip = state.clip;
+        if (isScreen())
+            clip.offset(origin.x, origin.y);
+        area.intersect(clip);
+    }
+    return area;
+}
+
+Palette* DeviceContext::selectedPalette() { return lookup<Palette>(state.palette); }
+
+uint32_t DeviceContext::pixelFor(COLORREF color) {
+    PixelFormat f = format();
+    Palette* palette = selectedPalette();
+    RgbColor rgb = rgbOf(color);
+    uint32_t kind = color >> 24;
+    int paletteEntry = -1;
+    if (palette && !palette->entries.empty()) {
+        if (kind == 1) {
+            paletteEntry = std::min<int>(color & 0xFFFF, static_cast<int>(palette->entries.size()) - 1);
+        } else if (kind == 2) {
+            paletteEntry = GetNearestPaletteIndex(palette->handle(), color & 0x00FFFFFF);
+        }
+        if (paletteEntry >= 0) {
+            const PALETTEENTRY& e = palette->entries[static_cast<size_t>(paletteEntry)];
+            rgb = {e.peRed, e.peGreen, e.peBlue};
+        }
+    } else if (kind == 1) {
+        // PALETTEINDEX without a palette names an entry of the default
+        // palette, the static colours.
+        int i = std::min<int>(color & 0xFFFF, SystemPalette::StaticCount - 1);
+        rgb = staticColors[i];
+    }
+    switch (f) {
+    case PixelFormat::Mono:
+        return (rgb.red + rgb.green + rgb.blue) * 2 > 765 ? 1u : 0u;
+    case PixelFormat::Rgb32:
+        return rgb32Of(rgb);
+    case PixelFormat::Indexed8:
+        if (paletteEntry >= 0 && static_cast<size_t>(paletteEntry) < palette->systemIndex.size())
+            return palette->systemIndex[static_cast<size_t>(paletteEntry)];
+        if (paletteEntry >= 0)
+            return gdiState().systemPalette.nearestInUse(rgb);
+        return gdiState().systemPalette.nearestStatic(rgb);
+    }
+    return 0;
+}
+
+COLORREF DeviceContext::colorOf(uint32_t pixel) {
+    switch (format()) {
+    case PixelFormat::Mono:
+        return pixel ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    case PixelFormat::Rgb32:
+        return colorRefOf(rgbOfRgb32(pixel));
+    case PixelFormat::Indexed8:
+        return colorRefOf(gdiState().systemPalette.entry(static_cast<int>(pixel & 0xFF)));
+    }
+    return 0;
+}
+
+void DeviceContext::markDrawn(const IntRect& surfaceArea) {
+    if (isScreen())
+        addScreenDirty(surfaceArea);
+}
+
+DeviceContext* dcOf(HDC dc) { return lookup<DeviceContext>(dc); }
+
+void retainState(HDC dc, const DCState& state) {
+    for (HANDLE h : {state.pen, state.brush, state.font, state.palette})
+        retainHandle(h);
+    if (Bitmap* bitmap = lookup<Bitmap>(state.bitmap)) {
+        bitmap->addSelection();
+        if (bitmap->handle() != gdiState().defaultBitmap)
+            bitmap->owner = dc;
+    }
+}
+
+void releaseState(const DCState& state) {
+    for (HANDLE h : {state.pen, state.brush, state.font, state.palette})
+        releaseHandle(h);
+    if (Bitmap* bitmap = lookup<Bitmap>(state.bitmap)) {
+        bitmap->removeSelection();
+        if (!bitmap->isSelected())
+            bitmap->owner = 0;
+    }
+}
+
+HDC createDC(DeviceContext::Type type, HWND owner) {
+    auto* dc = new DeviceContext(type, owner);
+    HDC handle = kernel::allocHandle(DeviceContext::Kind, dc);
+    if (handle == 0) {
+        delete dc;
+        return 0;
+    }
+    dc->handle = handle;
+    GdiState& g = gdiState();
+    dc->state.pen = g.stock[BLACK_PEN];
+    dc->state.brush = g.stock[WHITE_BRUSH];
+    dc->state.font = g.stock[SYSTEM_FONT];
+    dc->state.palette = g.stock[DEFAULT_PALETTE];
+    if (type == DeviceContext::Type::Memory)
+        dc->state.bitmap = g.defaultBitmap;
+    retainState(handle, dc->state);
+    liveDCs().insert(dc);
+    return handle;
+}
+
+void destroyDC(DeviceContext* dc) {
+    if (!dc)
+        return;
+    releaseState(dc->state);
+    for (const DCState& s : dc->saved)
+        releaseState(s);
+    kernel::freeHandle(dc->handle, DeviceContext::Kind);
+    liveDCs().erase(dc);
+    delete dc;
+}
+
+void destroyAllDCs() {
+    auto dcs = std::move(liveDCs());
+    liveDCs().clear();
+    for (DeviceContext* dc : dcs) {
+        kernel::freeHandle(dc->handle, DeviceContext::Kind);
+        delete dc;
+    }
+}
+
+} // namespace gdi

@@ -1,0 +1,86 @@
+// A device context: where drawing goes (the screen through a window's
+// visible region, or the bitmap of a memory DC), how logical coordinates map
+// to the device, and the selected objects and attributes.
+#pragma once
+
+#include "platform/os/gdi/dc/DCState.h"
+#include "platform/os/gdi/objects/GdiObject.h"
+#include "platform/os/gdi/surface/Surface.h"
+
+#include <vector>
+
+namespace gdi {
+
+class Palette;
+
+class DeviceContext {
+public:
+    static constexpr kernel::HandleKind Kind = kernel::HandleKind::DeviceContext;
+    enum class Type { Screen, Memory };
+
+    DeviceContext(Type type, HWND owner) : type_(type), owner_(owner) {}
+
+    Type type() const { return type_; }
+    bool isScreen() const { return type_ == Type::Screen; }
+    HWND owner() const { return owner_; }
+    HDC handle = 0;
+
+    // Screen DCs: the screen position of device (0, 0) and the visible
+    // region in screen coordinates.
+    POINT origin{0, 0};
+    Region visible;
+
+    DCState state;
+    std::vector<DCState> saved;
+    // SelectPalette's last forceBackground, for RealizePalette.
+    bool paletteInBackground = false;
+
+    // The pixels drawing goes to: the screen, or the selected bitmap's.
+    Surface* surface();
+    PixelFormat format();
+
+    // Logical to device, and device to the surface's pixel coordinates.
+    int32_t deviceX(int32_t logicalX) const { return logicalX - state.windowOrg.x + state.viewportOrg.x; }
+    int32_t deviceY(int32_t logicalY) const { return logicalY - state.windowOrg.y + state.viewportOrg.y; }
+    int32_t surfaceX(int32_t logicalX) const { return deviceX(logicalX) + (isScreen() ? origin.x : 0); }
+    int32_t surfaceY(int32_t logicalY) const { return deviceY(logicalY) + (isScreen() ? origin.y : 0); }
+    // A logical rectangle on the surface, normalised so that left <= right.
+    IntRect surfaceRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+    int32_t surfaceOffsetX() const { return (isScreen() ? origin.x : 0) - state.windowOrg.x + state.viewportOrg.x; }
+    int32_t surfaceOffsetY() const { return (isScreen() ? origin.y : 0) - state.windowOrg.y + state.viewportOrg.y; }
+
+    // Where drawing may change pixels, in surface coordinates: the surface,
+    // the visible region of a screen DC and the clip region.
+    Region drawable();
+
+    // A colour as a pixel value of the surface's format, and back.
+    uint32_t pixelFor(COLORREF color);
+    COLORREF colorOf(uint32_t pixel);
+
+    // Records drawing on the screen for the next flush.
+    void markDrawn(const IntRect& surfaceArea);
+
+    Palette* selectedPalette();
+
+private:
+    Type type_;
+    HWND owner_;
+};
+
+// The DC a handle names, or nullptr.
+DeviceContext* dcOf(HDC dc);
+
+// Selections of a state's objects, counted so that DeleteObject refuses
+// objects in use; release undoes retain.
+void retainState(HDC dc, const DCState& state);
+void releaseState(const DCState& state);
+// One pen, brush, font or palette handle of a state.
+void retainHandle(HANDLE handle);
+void releaseHandle(HANDLE handle);
+
+// A new DC with the default attributes and objects; 0 when no handle is left.
+HDC createDC(DeviceContext::Type type, HWND owner);
+void destroyDC(DeviceContext* dc);
+void destroyAllDCs();
+
+} // namespace gdi

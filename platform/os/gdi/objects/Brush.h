@@ -1,0 +1,22 @@
+// A brush: how areas are filled. The brush keeps what it was made from; a
+// Pattern realises it for one destination format at drawing time.
+#pragma once
+
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/gdi/objects/GdiObject.h"
+#include "platform/os/gdi/surface/Surface.h"
+
+namespace gdi {
+
+class Brush final : public GdiObject {
+public:
+    static constexpr kernel::HandleKind Kind = kernel::HandleKind::Brush;
+    explicit Brush(const LOGBRUSH& brush) : GdiObject(Kind), logical(brush) {}
+
+    bool isNull() const { return logical.lbStyle == BS_NULL; }
+    LOGBRUSH logical;
+    // BS_PATTERN: the 8 x 8 pixels copied from the bitmap, in its format.
+    Surface pattern;
+};
+
+} // namespace gdi

@@ -1,0 +1,26 @@
+// A logical font. The face it maps to is looked up on first use, so that
+// creating fonts (and starting the system) opens no font file.
+#pragma once
+
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/gdi/objects/GdiObject.h"
+
+namespace gdi {
+
+class FontFace;
+
+class Font final : public GdiObject {
+public:
+    static constexpr kernel::HandleKind Kind = kernel::HandleKind::Font;
+    explicit Font(const LOGFONT& font) : GdiObject(Kind), logical(font) {}
+
+    // The realised face; never nullptr (a built-in fallback stands in when
+    // no font file can be opened).
+    FontFace& face();
+    LOGFONT logical;
+
+private:
+    FontFace* face_ = nullptr;
+};
+
+} // namespace gdi

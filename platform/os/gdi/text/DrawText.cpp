@@ -1,0 +1,57 @@
+// DrawText: formatted text in a rectangle.
+#include "platform/os/gdi/objects/Font.h"
+#include "platform/os/gdi/text/FontFace.h"
+#include "platform/os/gdi/text/TextLayout.h"
+#include "platform/os/gdi/text/TextRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace gdi;
+
+INT DrawText(HDC handle, LPCSTR text, INT count, LPRECT rect, UINT format) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || !rect || (!text && count != 0))
+        return 0;
+    int length = count < 0 ? static_cast<int>(strnlen(text, 0x7FFF)) : count;
+    Font& font = selectedFont(*dc);
+    FontFace& face = font.face();
+    const FaceMetrics& m = face.metrics();
+    int32_t lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
+    int32_t boxWidth = static_cast<int32_t>(rect->right) - rect->left;
+    std::vector<LayoutLine> lines = layoutText(face, text ? text : "", length, format, boxWidth);
+    int32_t totalHeight = lineHeight * static_cast<int32_t>(lines.size());
+
+    if (format & DT_CALCRECT) {
+        int32_t widest = 0;
+        for (const LayoutLine& line : lines)
+            widest = std::max(widest, line.width);
+        rect->right = static_cast<INT>(rect->left + widest);
+        rect->bottom = static_cast<INT>(rect->top + totalHeight);
+        return static_cast<INT>(totalHeight);
+    }
+
+    int32_t y = rect->top;
+    if (format & DT_SINGLELINE) {
+        int32_t boxHeight = static_cast<int32_t>(rect->bottom) - rect->top;
+        if (format & DT_VCENTER)
+            y = rect->top + (boxHeight - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            y = rect->bottom - lineHeight;
+    }
+    IntRect box = {dc->surfaceX(rect->left), dc->surfaceY(rect->top), dc->surfaceX(rect->right),
+                   dc->surfaceY(rect->bottom)};
+    const IntRect* clip = (format & DT_NOCLIP) ? nullptr : &box;
+    bool opaque = dc->state.bkMode == OPAQUE;
+    for (const LayoutLine& line : lines) {
+        int32_t x = rect->left;
+        if (format & DT_CENTER)
+            x = rect->left + (boxWidth - line.width) / 2;
+        else if (format & DT_RIGHT)
+            x = rect->right - line.width;
+        TextLine run{line.text.data(), static_cast<int>(line.text.size()), line.advances.data(), line.underlined};
+        drawLine(*dc, font, dc->surfaceX(static_cast<int32_t>(x)), dc->surfaceY(y), run, opaque, clip);
+        y += lineHeight;
+    }
+    return static_cast<INT>(totalHeight);
+}

@@ -1,0 +1,124 @@
+// Text output and measurement.
+#include "platform/os/gdi/draw/AreaPainter.h"
+#include "platform/os/gdi/objects/Font.h"
+#include "platform/os/gdi/raster/RasterOp.h"
+#include "platform/os/gdi/text/FontFace.h"
+#include "platform/os/gdi/text/TextRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace gdi;
+
+namespace {
+
+// Where the cell's top-left corner goes for a reference point, by the DC's
+// text alignment; the reference point is in surface coordinates.
+void alignCell(UINT align, const FaceMetrics& m, int32_t width, int32_t& x, int32_t& y) {
+    if ((align & TA_CENTER) == TA_CENTER)
+        x -= width / 2;
+    else if (align & TA_RIGHT)
+        x -= width;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        y -= m.ascent;
+    else if (align & TA_BOTTOM)
+        y -= m.height;
+}
+
+BOOL outputText(HDC handle, INT x, INT y, UINT options, LPCRECT rect, LPCSTR text, int count, LPINT widths) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || count < 0 || (count > 0 && !text))
+        return FALSE;
+    Font& font = selectedFont(*dc);
+    FontFace& face = font.face();
+    TextLine line{text, count, widths, -1};
+    int32_t width = lineWidth(face, line);
+
+    IntRect box{};
+    if (rect)
+        box = dc->surfaceRect(rect->left, rect->top, rect->right, rect->bottom);
+    if (rect && (options & ETO_OPAQUE)) {
+        Pattern paper = Pattern::solidValue(dc->pixelFor(dc->state.bkColor));
+        paintRect(*dc, box, &paper, rop3Index(PATCOPY));
+    }
+
+    UINT align = dc->state.textAlign;
+    bool updateCp = align & TA_UPDATECP;
+    POINT reference = updateCp ? dc->state.position : POINT{x, y};
+    int32_t left = dc->surfaceX(reference.x), top = dc->surfaceY(reference.y);
+    alignCell(align, face.metrics(), width, left, top);
+    const IntRect* clip = rect && (options & ETO_CLIPPED) ? &box : nullptr;
+    if (count > 0)
+        drawLine(*dc, font, left, top, line, dc->state.bkMode == OPAQUE, clip);
+    if (updateCp) {
+        if ((align & TA_CENTER) == TA_CENTER) {
+        } else if (align & TA_RIGHT) {
+            dc->state.position.x = static_cast<INT>(reference.x - width);
+        } else {
+            dc->state.position.x = static_cast<INT>(reference.x + width);
+        }
+    }
+    return TRUE;
+}
+
+} // namespace
+
+BOOL TextOut(HDC dc, INT x, INT y, LPCSTR text, INT count) {
+    return outputText(dc, x, y, 0, nullptr, text, count, nullptr);
+}
+
+BOOL ExtTextOut(HDC dc, INT x, INT y, UINT options, LPCRECT rect, LPCSTR text, UINT count, LPINT widths) {
+    return outputText(dc, x, y, options, rect, text, count, widths);
+}
+
+DWORD GetTextExtent(HDC handle, LPCSTR text, INT count) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || count < 0 || (count > 0 && !text))
+        return 0;
+    FontFace& face = selectedFont(*dc).face();
+    int32_t width = lineWidth(face, TextLine{text, count, nullptr, -1});
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(width), static_cast<WORD>(face.metrics().height)));
+}
+
+BOOL GetTextMetrics(HDC handle, LPTEXTMETRIC metrics) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || !metrics)
+        return FALSE;
+    const FaceMetrics& m = selectedFont(*dc).face().metrics();
+    TEXTMETRIC tm{};
+    tm.tmHeight = static_cast<INT>(m.height);
+    tm.tmAscent = static_cast<INT>(m.ascent);
+    tm.tmDescent = static_cast<INT>(m.descent);
+    tm.tmInternalLeading = static_cast<INT>(m.internalLeading);
+    tm.tmExternalLeading = static_cast<INT>(m.externalLeading);
+    tm.tmAveCharWidth = static_cast<INT>(m.aveCharWidth);
+    tm.tmMaxCharWidth = static_cast<INT>(m.maxCharWidth);
+    tm.tmWeight = static_cast<INT>(m.weight);
+    const LOGFONT& lf = selectedFont(*dc).logical;
+    tm.tmItalic = m.italic ? 1 : 0;
+    tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
+    tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
+    tm.tmFirstChar = 0x20;
+    tm.tmLastChar = 0xFF;
+    tm.tmDefaultChar = 0x80;
+    tm.tmBreakChar = 0x20;
+    // The low bit is set for variable pitch, as the platform defines it.
+    tm.tmPitchAndFamily = static_cast<BYTE>(m.family | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH));
+    tm.tmCharSet = ANSI_CHARSET;
+    tm.tmOverhang = 0;
+    tm.tmDigitizedAspectX = 96;
+    tm.tmDigitizedAspectY = 96;
+    *metrics = tm;
+    return TRUE;
+}
+
+INT GetTextFace(HDC handle, INT count, LPSTR faceName) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || !faceName || count <= 0)
+        return 0;
+    const std::string& name = selectedFont(*dc).face().name();
+    size_t n = std::min(name.size(), static_cast<size_t>(count - 1));
+    std::memcpy(faceName, name.data(), n);
+    faceName[n] = '\0';
+    return static_cast<INT>(n);
+}

@@ -1,0 +1,57 @@
+// A started kernel and graphics layer on a small headless screen.
+#pragma once
+
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/kernel/kernel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class GdiFixture : public ::testing::Test {
+protected:
+    void startWith(host::PixelFormat format, int width = 64, int height = 48) {
+        gdi::shutdown();
+        host_ = std::make_unique<host::HeadlessHost>(width, height, format);
+        host::setCurrent(host_.get());
+        kernel::startup({});
+        gdi::startup();
+    }
+    void SetUp() override { startWith(host::PixelFormat::Rgb32); }
+    void TearDown() override {
+        gdi::shutdown();
+        kernel::shutdown();
+        host::setCurrent(nullptr);
+    }
+
+    // A memory DC holding a new bitmap of the screen's format (or
+    // monochrome), filled white; the bitmap is deselected and freed by
+    // release().
+    HDC memoryDC(int width, int height, bool mono = false) {
+        HDC dc = CreateCompatibleDC(0);
+        HBITMAP bitmap =
+            mono ? CreateBitmap(width, height, 1, 1, nullptr) : CreateCompatibleBitmap(screen(), width, height);
+        old_ = SelectObject(dc, bitmap);
+        RECT all{0, 0, static_cast<INT>(width), static_cast<INT>(height)};
+        FillRect(dc, &all, GetStockObject(WHITE_BRUSH));
+        return dc;
+    }
+    void release(HDC dc) {
+        HBITMAP bitmap = SelectObject(dc, old_);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    // A screen DC over the whole screen.
+    HDC screen() {
+        if (!screenDC_) {
+            const host::Surface& s = host_->screen();
+            screenDC_ = gdi::openScreenDC(0, POINT{0, 0}, gdi::Region(gdi::IntRect{0, 0, s.width, s.height}));
+        }
+        return screenDC_;
+    }
+
+    std::unique_ptr<host::HeadlessHost> host_;
+    HDC screenDC_ = 0;
+    HGDIOBJ old_ = 0;
+};
