@@ -40,6 +40,13 @@ enum class MouseButton { Left, Right, Middle };
 // platform's screen (the host undoes its own scaling). Keys are the
 // platform's virtual-key codes; characters come separately as text, so that
 // the host's keyboard layout decides them.
+//
+// Text carries printable characters only, as a keyboard's text input gives
+// them: a key with Ctrl held gives none, a key with Alt held gives its
+// character (the window manager makes WM_SYSCHAR of it), and Enter, Tab,
+// Backspace and Escape give none. The window manager's TranslateMessage makes
+// the control characters of those keys from their key-down messages. A key
+// press arrives as KeyDown, then its Text (if any), then KeyUp.
 struct Event {
     enum class Kind {
         MouseMove,
@@ -102,6 +109,11 @@ public:
     // The mouse cursor's image: 32-bit 0xAARRGGBB pixels, or nullptr for
     // the host's own arrow. The window manager calls this on SetCursor.
     virtual void setCursor(const uint32_t* argb, int width, int height, int hotX, int hotY) = 0;
+
+    // The toggle state of VK_CAPITAL, VK_NUMLOCK or VK_SCROLL (false for any
+    // other key), kept as the host's keyboard reports it; the window manager
+    // reads it for GetKeyState's low bit.
+    virtual bool lockKeyOn(uint16_t /*virtualKey*/) { return false; }
 
     virtual void beep(unsigned type) = 0;
     virtual bool clipboardText(std::string& text) = 0;

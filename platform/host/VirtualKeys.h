@@ -64,3 +64,16 @@
 #define VK_F12 0x7B
 #define VK_NUMLOCK 0x90
 #define VK_SCROLL 0x91
+// The punctuation keys of a US keyboard, as the platform's keyboard driver
+// reports them.
+#define VK_OEM_1 0xBA      // ;:
+#define VK_OEM_PLUS 0xBB   // =+
+#define VK_OEM_COMMA 0xBC  // ,<
+#define VK_OEM_MINUS 0xBD  // -_
+#define VK_OEM_PERIOD 0xBE // .>
+#define VK_OEM_2 0xBF      // /?
+#define VK_OEM_3 0xC0      // `~
+#define VK_OEM_4 0xDB      // [{
+#define VK_OEM_5 0xDC      // \|
+#define VK_OEM_6 0xDD      // ]}
+#define VK_OEM_7 0xDE      // '"

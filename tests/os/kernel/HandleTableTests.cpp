@@ -40,7 +40,7 @@ TEST(kernelHandleTable, FreedValueReturnsOnlyAfterTheWholeSpace) {
     HANDLE first = table.allocate(HandleKind::Window, nullptr);
     table.release(first, HandleKind::Window);
     std::set<HANDLE> seen;
-    for (uint32_t i = 0; i < HandleTable::lastValue - 1; ++i) {
+    for (uint32_t i = 0; i < HandleTable::valueCount - 1; ++i) {
         HANDLE h = table.allocate(HandleKind::Window, nullptr);
         ASSERT_NE(h, first) << "reused after " << i << " allocations";
         ASSERT_TRUE(seen.insert(h).second);
@@ -48,7 +48,7 @@ TEST(kernelHandleTable, FreedValueReturnsOnlyAfterTheWholeSpace) {
     // Every other value is live now: the freed one comes back, then the space is full.
     EXPECT_EQ(table.allocate(HandleKind::Window, nullptr), first);
     EXPECT_EQ(table.allocate(HandleKind::Window, nullptr), 0);
-    EXPECT_EQ(table.liveCount(HandleKind::Window, true), HandleTable::lastValue);
+    EXPECT_EQ(table.liveCount(HandleKind::Window, true), HandleTable::valueCount);
 }
 
 TEST(kernelHandleTable, SystemHandlesAreLeftOutOfCounts) {

@@ -18,7 +18,11 @@ namespace kernel {
 
 class HandleTable {
   public:
-    static constexpr uint32_t firstValue = 1;
+    // Values below 0x100 are never handles: the platform passes small numbers
+    // where handles go (a class background of COLOR_WINDOW + 1, HWND_BOTTOM),
+    // and they must not name a live object.
+    static constexpr uint32_t firstValue = 0x100;
+    static constexpr uint32_t valueCount = 0xFFFF - firstValue + 1;
     static constexpr uint32_t lastValue = 0xFFFF;
 
     HANDLE allocate(HandleKind kind, void *object);

@@ -1,0 +1,105 @@
+// SendMessage through three levels of message maps, the handler in the
+// grandparent class's map, against a direct virtual call of the same work.
+#include "platform/framework/afxwin.h"
+#include "platform/host/headless/HeadlessHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace resources {
+extern const kernel::ResourceModuleData frameworkbench;
+extern const kernel::ResourceModuleData framework;
+} // namespace resources
+
+namespace {
+
+constexpr UINT WM_BENCH = WM_USER + 7;
+
+class CGrand : public CWnd {
+public:
+    LRESULT OnBench(WPARAM wParam, LPARAM lParam) { return count += wParam + lParam; }
+    virtual LRESULT Bench(WPARAM wParam, LPARAM lParam) { return count += wParam + lParam; }
+    LRESULT count = 0;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CGrand, CWnd)
+ON_MESSAGE(WM_BENCH, OnBench)
+END_MESSAGE_MAP()
+
+class CParent : public CGrand {
+public:
+    void OnPaint() { CGrand::OnPaint(); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CParent, CGrand)
+ON_WM_PAINT()
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class CChild : public CParent {
+public:
+    LRESULT Bench(WPARAM wParam, LPARAM lParam) override { return CGrand::Bench(wParam, lParam); }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CChild, CParent)
+ON_WM_SIZE()
+ON_WM_MOUSEMOVE()
+END_MESSAGE_MAP()
+
+class BenchApp : public CWinApp {};
+
+// The platform on the headless host, started once for all benchmarks.
+struct Platform {
+    host::HeadlessHost host{800, 600};
+    BenchApp app;
+    CChild window;
+
+    Platform() {
+        host::setCurrent(&host);
+        kernel::StartupInfo info;
+        info.windowsDirectory = (std::filesystem::temp_directory_path() / "sixteen-framework-bench").string();
+        info.moduleFileName = info.windowsDirectory + "/framework_bench";
+        info.program = &resources::frameworkbench;
+        info.framework = &resources::framework;
+        kernel::startup(info);
+        gdi::startup();
+        user::startup();
+        AfxWinInit(kernel::programInstance(), 0, const_cast<LPSTR>(""), SW_SHOWNORMAL);
+        window.CreateEx(0, nullptr, "bench", WS_POPUP, 0, 0, 100, 100, 0, 0);
+    }
+    ~Platform() {
+        window.DestroyWindow();
+        AfxWinTerm();
+        user::shutdown();
+        gdi::shutdown();
+        kernel::shutdown();
+        host::setCurrent(nullptr);
+    }
+};
+
+Platform& platform() {
+    static Platform instance;
+    return instance;
+}
+
+void SendMessageThroughThreeMaps(benchmark::State& state) {
+    const HWND hWnd = platform().window.m_hWnd;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(::SendMessage(hWnd, WM_BENCH, 1, 2));
+}
+BENCHMARK(SendMessageThroughThreeMaps);
+
+void DirectVirtualCall(benchmark::State& state) {
+    CGrand* target = &platform().window;
+    benchmark::DoNotOptimize(target);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(target);
+        benchmark::DoNotOptimize(target->Bench(1, 2));
+    }
+}
+BENCHMARK(DirectVirtualCall);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,35 @@
+#include "platform/framework/dialog/CDataExchange.h"
+
+#include "platform/framework/exceptions/CNotSupportedException.h"
+#include "platform/framework/exceptions/CUserException.h"
+#include "platform/framework/window/CWnd.h"
+
+// EM_SETSEL of the edit control: select from 0 to the end.
+static constexpr UINT editSetSelection = WM_USER + 1;
+
+CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd), m_hWndLastControl(0), m_bEditLastControl(FALSE) {}
+
+HWND CDataExchange::PrepareCtrl(int nIDC) {
+    const HWND hWndCtrl = m_pDlgWnd ? ::GetDlgItem(m_pDlgWnd->m_hWnd, (INT)nIDC) : 0;
+    if (!hWndCtrl)
+        AfxThrowNotSupportedException();
+    m_hWndLastControl = hWndCtrl;
+    m_bEditLastControl = FALSE;
+    return hWndCtrl;
+}
+
+HWND CDataExchange::PrepareEditCtrl(int nIDC) {
+    const HWND hWndCtrl = PrepareCtrl(nIDC);
+    m_bEditLastControl = TRUE;
+    return hWndCtrl;
+}
+
+void CDataExchange::Fail() {
+    if (m_bSaveAndValidate && m_hWndLastControl && ::IsWindow(m_hWndLastControl)) {
+        ::SetFocus(m_hWndLastControl);
+        if (m_bEditLastControl)
+            ::SendMessage(m_hWndLastControl, editSetSelection, 0, MAKELPARAM(0, 0xFFFF));
+    }
+    AfxThrowUserException();
+}

@@ -1,0 +1,64 @@
+// A dialog made from a dialog template, modal (DoModal) or modeless (Create).
+//
+// The dialog's window is attached to the object while it is being created,
+// so the object's message map sees the dialog's messages from the first one;
+// WM_INITDIALOG reaches OnInitDialog, which runs the first data exchange.
+// OK saves and validates the data and ends the dialog with IDOK; Cancel,
+// Escape and Close end it with IDCANCEL.
+#pragma once
+
+#include "platform/framework/window/CWnd.h"
+
+class CDialog : public CWnd {
+    DECLARE_DYNAMIC(CDialog)
+public:
+    // For a modeless dialog made with Create or CreateIndirect.
+    CDialog();
+    CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+    CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    ~CDialog() override;
+
+    // Modeless creation; FALSE when the template is missing or the window was not made.
+    BOOL Create(LPCSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
+    BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    BOOL CreateIndirect(const void* lpDialogTemplate, CWnd* pParentWnd = nullptr);
+
+    // A modal dialog from a template in a global memory block (the caller keeps the block).
+    BOOL InitModalIndirect(HGLOBAL hDialogTemplate);
+    // Runs the dialog modally over its owner (the parent, else the main
+    // window) and answers the value given to EndDialog; -1 when the dialog
+    // could not be made.
+    virtual int DoModal();
+
+    void EndDialog(int nResult);
+    void MapDialogRect(LPRECT lpRect) const;
+    void NextDlgCtrl() const;
+    void PrevDlgCtrl() const;
+    void GotoDlgCtrl(CWnd* pWndCtrl);
+    void SetDefID(UINT nID);
+    DWORD GetDefID() const;
+
+    virtual BOOL OnInitDialog();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    virtual void OnOK();
+    virtual void OnCancel();
+
+protected:
+    LPCSTR m_lpDialogTemplate;
+    HGLOBAL m_hDialogTemplate;
+    CWnd* m_pParentWnd;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The window that owns the modal dialog, or 0.
+    HWND PreModal();
+    void PostModal(HWND hWndOwner);
+
+    bool m_bModal = false;
+};
+
+// The framework's dialog procedure: it gives WM_INITDIALOG to the object's
+// OnInitDialog; everything else reaches the object through AfxWndProc.
+BOOL AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

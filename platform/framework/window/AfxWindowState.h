@@ -1,0 +1,34 @@
+// The framework's per-run window state: the handle map of windows, the
+// creation hook and the message being handled. AfxWinTerm resets it, so a
+// program can run again in the same process.
+#pragma once
+
+#include "platform/framework/window/CHandleMap.h"
+#include "platform/framework/window/CWnd.h"
+
+#include <unordered_map>
+
+struct AfxWindowState {
+    CHandleMap<CWnd, &CWnd::m_hWnd> windows;
+
+    // The object that the next created window belongs to.
+    CWnd* pWndInit = nullptr;
+    HHOOK hHookCbt = 0;
+
+    // The message being handled, for CWnd::Default.
+    MSG current{};
+
+    // UpdateData runs with this window's control notifications held back.
+    HWND hWndLockout = 0;
+
+    // Message boxes and dialogs of other code coloured with the
+    // application's dialog colours: their original procedures.
+    std::unordered_map<HWND, WNDPROC> coloredDialogs;
+};
+
+AfxWindowState& afxWindowState();
+
+// Installs the creation hook when it is not yet installed.
+void afxEnsureCbtHook();
+// Removes the hook and forgets every window, at the end of a run.
+void afxResetWindowState();

@@ -1,0 +1,859 @@
+#include "platform/framework/window/CWnd.h"
+
+#include "platform/framework/app/AfxAppState.h"
+#include "platform/framework/app/AfxGlobals.h"
+#include "platform/framework/app/CWinApp.h"
+#include "platform/framework/dialog/CDataExchange.h"
+#include "platform/framework/exceptions/CMemoryException.h"
+#include "platform/framework/exceptions/CUserException.h"
+#include "platform/framework/gdi/CDC.h"
+#include "platform/framework/gdi/CGdiObject.h"
+#include "platform/framework/menu/CMenu.h"
+#include "platform/framework/window/AfxWindowState.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+ON_WM_NCDESTROY()
+ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+AfxWindowState& afxWindowState() {
+    static AfxWindowState state;
+    return state;
+}
+
+CWnd::CWnd() : m_hWnd(0), m_pfnSuper(nullptr) {}
+
+CWnd::~CWnd() {
+    // A main window that lives on a stack must not outlive its object in the
+    // application's m_pMainWnd, whether or not its window was ever made.
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && pApp->m_pMainWnd == this)
+        pApp->m_pMainWnd = nullptr;
+    if (m_hWnd && afxWindowState().windows.LookupPermanent(m_hWnd) == this && ::IsWindow(m_hWnd))
+        DestroyWindow();
+    if (m_hWnd)
+        Detach();
+}
+
+// ---------------------------------------------------------------------------
+// Handle maps
+
+CWnd* CWnd::FromHandle(HWND hWnd) { return afxWindowState().windows.FromHandle(hWnd); }
+
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return afxWindowState().windows.LookupPermanent(hWnd); }
+
+void CWnd::DeleteTempMap() { afxWindowState().windows.DeleteTemp(); }
+
+BOOL CWnd::Attach(HWND hWndNew) {
+    if (!hWndNew || m_hWnd || FromHandlePermanent(hWndNew))
+        return FALSE;
+    afxWindowState().windows.SetPermanent(hWndNew, this);
+    m_hWnd = hWndNew;
+    return TRUE;
+}
+
+HWND CWnd::Detach() {
+    HWND hWnd = m_hWnd;
+    if (hWnd && FromHandlePermanent(hWnd) == this)
+        afxWindowState().windows.RemovePermanent(hWnd);
+    m_hWnd = 0;
+    return hWnd;
+}
+
+// ---------------------------------------------------------------------------
+// Subclassing
+
+WNDPROC* CWnd::GetSuperWndProcAddr() { return &m_pfnSuper; }
+
+static void takeOverWindowProc(CWnd* pWnd, HWND hWnd) {
+    WNDPROC oldWndProc = ::SetWindowProc(hWnd, AfxWndProc);
+    if (oldWndProc && oldWndProc != AfxWndProc)
+        *pWnd->GetSuperWndProcAddr() = oldWndProc;
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+    if (!::IsWindow(hWnd) || !Attach(hWnd))
+        return FALSE;
+    takeOverWindowProc(this, hWnd);
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+    if (!pParent || !pParent->m_hWnd)
+        return FALSE;
+    HWND hWndControl = ::GetDlgItem(pParent->m_hWnd, (INT)nID);
+    return hWndControl ? SubclassWindow(hWndControl) : FALSE;
+}
+
+HWND CWnd::UnsubclassWindow() {
+    if (!m_hWnd)
+        return 0;
+    WNDPROC* lplpfn = GetSuperWndProcAddr();
+    if (*lplpfn)
+        ::SetWindowProc(m_hWnd, *lplpfn);
+    if (lplpfn == &m_pfnSuper)
+        m_pfnSuper = nullptr;
+    return Detach();
+}
+
+// ---------------------------------------------------------------------------
+// The creation hook
+
+static LRESULT coloredDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    AfxWindowState& state = afxWindowState();
+    auto found = state.coloredDialogs.find(hWnd);
+    WNDPROC super = found == state.coloredDialogs.end() ? nullptr : found->second;
+    if (message == WM_CTLCOLOR) {
+        if (HBRUSH brush = AfxDialogCtlColor((HDC)wParam, hWnd, HIWORD(lParam)))
+            return (LRESULT)brush;
+    }
+    LRESULT result =
+        super ? ::CallWindowProc(super, hWnd, message, wParam, lParam) : ::DefWindowProc(hWnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        if (super && ::GetWindowProc(hWnd) == coloredDialogProc)
+            ::SetWindowProc(hWnd, super);
+        state.coloredDialogs.erase(hWnd);
+    }
+    return result;
+}
+
+static bool isDialogClass(HWND hWnd) {
+    char className[16] = {};
+    ::GetClassName(hWnd, className, (INT)sizeof(className));
+    return lstrcmpi(className, "#32770") == 0;
+}
+
+static LRESULT cbtFilterHook(INT code, WPARAM wParam, LPARAM lParam) {
+    AfxWindowState& state = afxWindowState();
+    if (code == HCBT_CREATEWND) {
+        const HWND hWnd = (HWND)wParam;
+        if (CWnd* pWndInit = state.pWndInit) {
+            state.pWndInit = nullptr;
+            if (pWndInit->Attach(hWnd))
+                takeOverWindowProc(pWndInit, hWnd);
+        } else if (afxAppState().hDlgBkBrush && isDialogClass(hWnd)) {
+            // Message boxes and other dialogs made without a framework object
+            // still get the application's dialog colours.
+            state.coloredDialogs[hWnd] = ::SetWindowProc(hWnd, coloredDialogProc);
+        }
+    }
+    return ::CallNextHookEx(state.hHookCbt, code, wParam, lParam);
+}
+
+void afxEnsureCbtHook() {
+    AfxWindowState& state = afxWindowState();
+    if (!state.hHookCbt)
+        state.hHookCbt = ::SetWindowsHookEx(WH_CBT, cbtFilterHook, 0, 0);
+}
+
+void afxResetWindowState() {
+    AfxWindowState& state = afxWindowState();
+    if (state.hHookCbt)
+        ::UnhookWindowsHookEx(state.hHookCbt);
+    state.hHookCbt = 0;
+    state.pWndInit = nullptr;
+    state.current = MSG{};
+    state.hWndLockout = 0;
+    state.coloredDialogs.clear();
+    // Windows that outlive the run get their own procedures back, and their
+    // objects let go of them, so nothing of the framework is reached later.
+    state.windows.ForEachPermanent([](HWND hWnd, CWnd* pWnd) {
+        WNDPROC* lplpfn = pWnd->GetSuperWndProcAddr();
+        if (*lplpfn && ::IsWindow(hWnd) && ::GetWindowProc(hWnd) == AfxWndProc)
+            ::SetWindowProc(hWnd, *lplpfn);
+        pWnd->m_hWnd = 0;
+    });
+    state.windows.Reset();
+}
+
+void AfxHookWindowCreate(CWnd* pWnd) {
+    afxEnsureCbtHook();
+    afxWindowState().pWndInit = pWnd;
+}
+
+BOOL AfxUnhookWindowCreate() {
+    AfxWindowState& state = afxWindowState();
+    const bool attached = state.pWndInit == nullptr;
+    state.pWndInit = nullptr;
+    return attached;
+}
+
+// ---------------------------------------------------------------------------
+// The framework's window procedure
+
+// Keeps the message being handled for CWnd::Default, also while an exception
+// (of the framework or of the host ending the run) unwinds through the handler.
+class CurrentMessageScope {
+public:
+    CurrentMessageScope(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+        : m_state(afxWindowState()), m_saved(m_state.current) {
+        m_state.current = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
+    }
+    ~CurrentMessageScope() { m_state.current = m_saved; }
+    const MSG& message() const { return m_state.current; }
+
+private:
+    AfxWindowState& m_state;
+    MSG m_saved;
+};
+
+LRESULT afxProcessWndProcException(CException* e, const MSG* pMsg);
+
+LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (!pWnd)
+        return ::DefWindowProc(hWnd, message, wParam, lParam);
+    CurrentMessageScope scope(hWnd, message, wParam, lParam);
+    try {
+        return pWnd->WindowProc(message, wParam, lParam);
+    } catch (CException* e) {
+        const MSG msg = scope.message();
+        const LRESULT result = afxProcessWndProcException(e, &msg);
+        e->Delete();
+        return result;
+    } catch (const std::bad_alloc&) {
+        // Memory ran out outside the framework's new handler: the same report.
+        const MSG msg = scope.message();
+        CMemoryException memoryException(FALSE);
+        return afxProcessWndProcException(&memoryException, &msg);
+    }
+}
+
+LRESULT afxProcessWndProcException(CException* e, const MSG* pMsg) {
+    if (CWinApp* pApp = AfxGetApp()) {
+        try {
+            return pApp->ProcessWndProcException(e, pMsg);
+        } catch (CException* nested) {
+            nested->Delete();
+        }
+    }
+    return 0;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT lResult = 0;
+    if (!OnWndMsg(message, wParam, lParam, &lResult))
+        lResult = DefWindowProc(message, wParam, lParam);
+    return lResult;
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (WNDPROC super = *GetSuperWndProcAddr())
+        return ::CallWindowProc(super, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProc(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default() {
+    const MSG& msg = afxWindowState().current;
+    return DefWindowProc(msg.message, msg.wParam, msg.lParam);
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+void CWnd::PostNcDestroy() {}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT nID = wParam;
+    const HWND hWndCtrl = LOWORD(lParam);
+    int nCode = HIWORD(lParam);
+    if (!hWndCtrl) {
+        // Menus and accelerators: both are plain commands.
+        nCode = CN_COMMAND;
+    } else if (afxWindowState().hWndLockout && afxWindowState().hWndLockout == m_hWnd) {
+        // UpdateData is filling the controls: their notifications are its own doing.
+        return TRUE;
+    }
+    return OnCmdMsg(nID, nCode, nullptr, nullptr);
+}
+
+namespace {
+
+template <class F> F handlerAs(AFX_PMSG pfn) { return std::bit_cast<F>(pfn); }
+
+CDC* dcFrom(WPARAM wParam) { return CDC::FromHandle((HDC)wParam); }
+
+} // namespace
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_COMMAND) {
+        if (!OnCommand(wParam, lParam))
+            return FALSE;
+        *pResult = 1;
+        return TRUE;
+    }
+    // Message 0 and 0xFFFF name commands and update requests in the maps.
+    if (message == WM_NULL || message == CN_UPDATE_COMMAND_UI)
+        return FALSE;
+    const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), message, 0);
+    if (!entry)
+        return FALSE;
+
+    LRESULT lResult = 0;
+    const AFX_PMSG pfn = entry->pfn;
+    switch (entry->nSig) {
+    case AfxSig_vv:
+        (this->*handlerAs<void (CWnd::*)()>(pfn))();
+        break;
+    case AfxSig_bv:
+        lResult = (this->*handlerAs<BOOL (CWnd::*)()>(pfn))();
+        break;
+    case AfxSig_wv:
+        lResult = (this->*handlerAs<UINT (CWnd::*)()>(pfn))();
+        break;
+    case AfxSig_hv:
+        lResult = (WORD)(this->*handlerAs<HANDLE (CWnd::*)()>(pfn))();
+        break;
+    case AfxSig_vw:
+        (this->*handlerAs<void (CWnd::*)(UINT)>(pfn))(wParam);
+        break;
+    case AfxSig_vb:
+        (this->*handlerAs<void (CWnd::*)(BOOL)>(pfn))((BOOL)wParam);
+        break;
+    case AfxSig_vbw:
+        (this->*handlerAs<void (CWnd::*)(BOOL, UINT)>(pfn))((BOOL)wParam, LOWORD(lParam));
+        break;
+    case AfxSig_vww:
+        (this->*handlerAs<void (CWnd::*)(UINT, UINT)>(pfn))(wParam, LOWORD(lParam));
+        break;
+    case AfxSig_vwl:
+        (this->*handlerAs<void (CWnd::*)(UINT, LPARAM)>(pfn))(wParam, lParam);
+        break;
+    case AfxSig_vwww:
+        (this->*handlerAs<void (CWnd::*)(UINT, UINT, UINT)>(pfn))(wParam, LOWORD(lParam), HIWORD(lParam));
+        break;
+    case AfxSig_vwii:
+        (this->*handlerAs<void (CWnd::*)(UINT, int, int)>(pfn))(wParam, (INT)LOWORD(lParam), (INT)HIWORD(lParam));
+        break;
+    case AfxSig_vii:
+        (this->*handlerAs<void (CWnd::*)(int, int)>(pfn))((INT)LOWORD(lParam), (INT)HIWORD(lParam));
+        break;
+    case AfxSig_vwp:
+        (this->*handlerAs<void (CWnd::*)(UINT, CPoint)>(pfn))(wParam, CPoint((DWORD)lParam));
+        break;
+    case AfxSig_wp:
+        lResult = (this->*handlerAs<UINT (CWnd::*)(CPoint)>(pfn))(CPoint((DWORD)lParam));
+        break;
+    case AfxSig_is:
+        lResult = (this->*handlerAs<int (CWnd::*)(LPCREATESTRUCT)>(pfn))(user::pointerFromParam<CREATESTRUCT>(lParam));
+        break;
+    case AfxSig_bs:
+        lResult = (this->*handlerAs<BOOL (CWnd::*)(LPCREATESTRUCT)>(pfn))(user::pointerFromParam<CREATESTRUCT>(lParam));
+        break;
+    case AfxSig_bD:
+        lResult = (this->*handlerAs<BOOL (CWnd::*)(CDC*)>(pfn))(dcFrom(wParam));
+        break;
+    case AfxSig_hDWw:
+        lResult = (WORD)(this->*handlerAs<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(pfn))(
+            dcFrom(wParam), FromHandle(LOWORD(lParam)), HIWORD(lParam));
+        break;
+    case AfxSig_bWww:
+        lResult = (this->*handlerAs<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(FromHandle(wParam), LOWORD(lParam),
+                                                                             HIWORD(lParam));
+        break;
+    case AfxSig_iWww:
+        lResult = (this->*handlerAs<int (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(FromHandle(wParam), LOWORD(lParam),
+                                                                            HIWORD(lParam));
+        break;
+    case AfxSig_vW:
+        (this->*handlerAs<void (CWnd::*)(CWnd*)>(pfn))(FromHandle(wParam));
+        break;
+    case AfxSig_vwW:
+        (this->*handlerAs<void (CWnd::*)(UINT, CWnd*)>(pfn))(wParam, FromHandle(LOWORD(lParam)));
+        break;
+    case AfxSig_vwWb:
+        (this->*handlerAs<void (CWnd::*)(UINT, CWnd*, BOOL)>(pfn))(wParam, FromHandle(LOWORD(lParam)),
+                                                                   (BOOL)HIWORD(lParam));
+        break;
+    case AfxSig_vwwW:
+        // The scroll bar classes add no data to CWnd, so the window object stands for them.
+        (this->*handlerAs<void (CWnd::*)(UINT, UINT, CScrollBar*)>(pfn))(
+            wParam, LOWORD(lParam), reinterpret_cast<CScrollBar*>(FromHandle(HIWORD(lParam))));
+        break;
+    case AfxSig_vM:
+        (this->*handlerAs<void (CWnd::*)(CMenu*)>(pfn))(CMenu::FromHandle((HMENU)wParam));
+        break;
+    case AfxSig_vMwb:
+        (this->*handlerAs<void (CWnd::*)(CMenu*, UINT, BOOL)>(pfn))(CMenu::FromHandle((HMENU)wParam), LOWORD(lParam),
+                                                                    (BOOL)HIWORD(lParam));
+        break;
+    case AfxSig_vwwh:
+        (this->*handlerAs<void (CWnd::*)(UINT, UINT, HMENU)>(pfn))(wParam, LOWORD(lParam), (HMENU)HIWORD(lParam));
+        break;
+    case AfxSig_bb:
+        lResult = (this->*handlerAs<BOOL (CWnd::*)(BOOL)>(pfn))((BOOL)wParam);
+        break;
+    case AfxSig_vMINMAX:
+        if (auto* info = user::pointerFromParam<MINMAXINFO>(lParam))
+            (this->*handlerAs<void (CWnd::*)(MINMAXINFO*)>(pfn))(info);
+        else
+            return FALSE;
+        break;
+    case AfxSig_vPOS:
+        if (auto* pos = user::pointerFromParam<WINDOWPOS>(lParam))
+            (this->*handlerAs<void (CWnd::*)(WINDOWPOS*)>(pfn))(pos);
+        else
+            return FALSE;
+        break;
+    case AfxSig_lwl:
+        lResult = (this->*handlerAs<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam);
+        break;
+    default:
+        return FALSE;
+    }
+    *pResult = lResult;
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Creation and destruction
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(0, IDC_ARROW));
+    return TRUE;
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
+                    int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
+    CREATESTRUCT cs{};
+    cs.dwExStyle = dwExStyle;
+    cs.lpszClass = lpszClassName;
+    cs.lpszName = lpszWindowName;
+    cs.style = (LONG)dwStyle;
+    cs.x = (INT)x;
+    cs.y = (INT)y;
+    cs.cx = (INT)nWidth;
+    cs.cy = (INT)nHeight;
+    cs.hwndParent = hWndParent;
+    cs.hMenu = nIDorHMenu;
+    cs.hInstance = AfxGetInstanceHandle();
+    cs.lpCreateParams = lpParam;
+    if (!PreCreateWindow(cs)) {
+        PostNcDestroy();
+        return FALSE;
+    }
+    AfxHookWindowCreate(this);
+    const HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x, cs.y, cs.cx,
+                                       cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+    // When the window was never made, the object had no last message either.
+    if (!AfxUnhookWindowCreate())
+        PostNcDestroy();
+    return hWnd != 0;
+}
+
+BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID, CCreateContext*) {
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : 0, (HMENU)nID);
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!m_hWnd)
+        return FALSE;
+    return ::DestroyWindow(m_hWnd);
+}
+
+void CWnd::OnNcDestroy() {
+    // The application's main window is gone: nothing may reach it through
+    // m_pMainWnd any more, and the framework's message loop ends.
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && pApp->m_pMainWnd == this) {
+        pApp->m_pMainWnd = nullptr;
+        if (pApp->IsRunningMessageLoop())
+            AfxPostQuitMessage(0);
+    }
+    const HWND hWnd = m_hWnd;
+    const WNDPROC pfnWndProc = ::GetWindowProc(hWnd);
+    Default();
+    // Late messages of the dying window go to its own procedure, not to this object.
+    WNDPROC* lplpfn = GetSuperWndProcAddr();
+    if (*lplpfn && ::IsWindow(hWnd) && ::GetWindowProc(hWnd) == pfnWndProc)
+        ::SetWindowProc(hWnd, *lplpfn);
+    if (lplpfn == &m_pfnSuper)
+        m_pfnSuper = nullptr;
+    Detach();
+    PostNcDestroy();
+}
+
+// ---------------------------------------------------------------------------
+// Plain wrappers
+
+DWORD CWnd::GetStyle() const { return (DWORD)::GetWindowLong(m_hWnd, GWL_STYLE); }
+DWORD CWnd::GetExStyle() const { return (DWORD)::GetWindowLong(m_hWnd, GWL_EXSTYLE); }
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
+    const DWORD dwStyle = GetStyle();
+    const DWORD dwNewStyle = (dwStyle & ~dwRemove) | dwAdd;
+    if (dwStyle == dwNewStyle)
+        return FALSE;
+    ::SetWindowLong(m_hWnd, GWL_STYLE, (LONG)dwNewStyle);
+    if (nFlags)
+        ::SetWindowPos(m_hWnd, 0, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+    return TRUE;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep) {
+    for (HWND hWndChild = ::GetWindow(m_hWnd, GW_CHILD); hWndChild; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT)) {
+        ::SendMessage(hWndChild, message, wParam, lParam);
+        if (bDeep && ::GetWindow(hWndChild, GW_CHILD)) {
+            CWnd wndChild;
+            wndChild.m_hWnd = hWndChild;
+            wndChild.SendMessageToDescendants(message, wParam, lParam, bDeep);
+            wndChild.m_hWnd = 0;
+        }
+    }
+}
+
+void CWnd::SetWindowText(LPCSTR lpszString) { ::SetWindowText(m_hWnd, lpszString); }
+
+int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const {
+    return ::GetWindowText(m_hWnd, lpszStringBuf, (INT)std::clamp(nMaxCount, 0, 0x7FFF));
+}
+
+void CWnd::GetWindowText(CString& rString) const {
+    const int nLen = ::GetWindowTextLength(m_hWnd);
+    const int nCopied = ::GetWindowText(m_hWnd, rString.GetBuffer(nLen), (INT)(nLen + 1));
+    rString.ReleaseBuffer(std::max(nCopied, 0));
+}
+
+int CWnd::GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
+    ::SendMessage(m_hWnd, WM_SETFONT, pFont ? (WPARAM)pFont->m_hObject : 0, bRedraw);
+}
+
+CFont* CWnd::GetFont() const { return CFont::FromHandle((HFONT)::SendMessage(m_hWnd, WM_GETFONT, 0, 0)); }
+
+CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
+BOOL CWnd::SetMenu(CMenu* pMenu) { return ::SetMenu(m_hWnd, pMenu ? pMenu->m_hMenu : 0); }
+void CWnd::DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert)); }
+
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+BOOL CWnd::IsZoomed() const { return ::IsZoomed(m_hWnd); }
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
+    ::MoveWindow(m_hWnd, (INT)x, (INT)y, (INT)nWidth, (INT)nHeight, bRepaint);
+}
+
+void CWnd::MoveWindow(LPCRECT lpRect, BOOL bRepaint) {
+    MoveWindow(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, bRepaint);
+}
+
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
+    return ::SetWindowPos(m_hWnd, pWndInsertAfter ? pWndInsertAfter->m_hWnd : 0, (INT)x, (INT)y, (INT)cx, (INT)cy,
+                          nFlags);
+}
+
+void CWnd::BringWindowToTop() { ::BringWindowToTop(m_hWnd); }
+void CWnd::GetWindowRect(LPRECT lpRect) const { ::GetWindowRect(m_hWnd, lpRect); }
+void CWnd::GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
+void CWnd::ClientToScreen(LPPOINT lpPoint) const { ::ClientToScreen(m_hWnd, lpPoint); }
+void CWnd::ScreenToClient(LPPOINT lpPoint) const { ::ScreenToClient(m_hWnd, lpPoint); }
+
+void CWnd::ClientToScreen(LPRECT lpRect) const {
+    ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(&lpRect->left));
+    ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(&lpRect->right));
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const {
+    ::ScreenToClient(m_hWnd, reinterpret_cast<LPPOINT>(&lpRect->left));
+    ::ScreenToClient(m_hWnd, reinterpret_cast<LPPOINT>(&lpRect->right));
+}
+
+void CWnd::MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const {
+    ::MapWindowPoints(m_hWnd, pwndTo ? pwndTo->m_hWnd : 0, lpPoint, nCount);
+}
+
+void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const {
+    ::MapWindowPoints(m_hWnd, pwndTo ? pwndTo->m_hWnd : 0, reinterpret_cast<LPPOINT>(lpRect), 2);
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    const bool isChild = (GetStyle() & WS_CHILD) != 0;
+    CRect rcCenter;
+    CRect rcLimit(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    HWND hWndParent = 0;
+    if (isChild) {
+        // A child is centred in its parent's client area, in the parent's coordinates.
+        hWndParent = ::GetParent(m_hWnd);
+        ::GetClientRect(hWndParent, &rcCenter);
+        rcLimit = rcCenter;
+    } else {
+        HWND hWndCenter = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
+        if (hWndCenter && ::IsWindow(hWndCenter) && ::IsWindowVisible(hWndCenter) && !::IsIconic(hWndCenter))
+            ::GetWindowRect(hWndCenter, &rcCenter);
+        else
+            rcCenter = rcLimit;
+    }
+    int xLeft = (rcCenter.left + rcCenter.right) / 2 - rcWindow.Width() / 2;
+    int yTop = (rcCenter.top + rcCenter.bottom) / 2 - rcWindow.Height() / 2;
+    // The window stays inside the screen (a child: inside its parent) where it fits.
+    if (xLeft + rcWindow.Width() > rcLimit.right)
+        xLeft = rcLimit.right - rcWindow.Width();
+    if (xLeft < rcLimit.left)
+        xLeft = rcLimit.left;
+    if (yTop + rcWindow.Height() > rcLimit.bottom)
+        yTop = rcLimit.bottom - rcWindow.Height();
+    if (yTop < rcLimit.top)
+        yTop = rcLimit.top;
+    SetWindowPos(nullptr, xLeft, yTop, -1, -1, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CDC* CWnd::BeginPaint(LPPAINTSTRUCT lpPaint) { return CDC::FromHandle(::BeginPaint(m_hWnd, lpPaint)); }
+void CWnd::EndPaint(LPPAINTSTRUCT lpPaint) { ::EndPaint(m_hWnd, lpPaint); }
+CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+CDC* CWnd::GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
+int CWnd::ReleaseDC(CDC* pDC) { return pDC ? ::ReleaseDC(m_hWnd, pDC->m_hDC) : 0; }
+void CWnd::UpdateWindow() { ::UpdateWindow(m_hWnd); }
+void CWnd::Invalidate(BOOL bErase) { ::InvalidateRect(m_hWnd, nullptr, bErase); }
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) { ::InvalidateRect(m_hWnd, lpRect, bErase); }
+void CWnd::ValidateRect(LPCRECT lpRect) { ::ValidateRect(m_hWnd, lpRect); }
+BOOL CWnd::ShowWindow(int nCmdShow) { return ::ShowWindow(m_hWnd, (INT)nCmdShow); }
+BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+
+BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, HRGN hrgnUpdate, UINT flags) {
+    return ::RedrawWindow(m_hWnd, lpRectUpdate, hrgnUpdate, flags);
+}
+
+BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+BOOL CWnd::EnableWindow(BOOL bEnable) { return ::EnableWindow(m_hWnd, bEnable); }
+CWnd* CWnd::GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
+CWnd* CWnd::SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }
+CWnd* CWnd::GetCapture() { return FromHandle(::GetCapture()); }
+CWnd* CWnd::SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
+CWnd* CWnd::GetFocus() { return FromHandle(::GetFocus()); }
+CWnd* CWnd::SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
+CWnd* CWnd::GetDesktopWindow() { return FromHandle(::GetDesktopWindow()); }
+
+UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
+    return ::SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
+}
+
+BOOL CWnd::KillTimer(int nIDEvent) { return ::KillTimer(m_hWnd, (UINT)nIDEvent); }
+
+CWnd* CWnd::GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, (INT)nID)); }
+int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+void CWnd::SetDlgItemText(int nID, LPCSTR lpszString) { ::SetDlgItemText(m_hWnd, (INT)nID, lpszString); }
+
+int CWnd::GetDlgItemText(int nID, LPSTR lpStr, int nMaxCount) const {
+    return ::GetDlgItemText(m_hWnd, (INT)nID, lpStr, (INT)std::clamp(nMaxCount, 0, 0x7FFF));
+}
+
+int CWnd::GetDlgItemText(int nID, CString& rString) const {
+    rString.Empty();
+    if (HWND hWndItem = ::GetDlgItem(m_hWnd, (INT)nID)) {
+        const int nLen = ::GetWindowTextLength(hWndItem);
+        const int nCopied = ::GetWindowText(hWndItem, rString.GetBuffer(nLen), (INT)(nLen + 1));
+        rString.ReleaseBuffer(std::max(nCopied, 0));
+    }
+    return rString.GetLength();
+}
+
+void CWnd::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned) { ::SetDlgItemInt(m_hWnd, (INT)nID, nValue, bSigned); }
+
+UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const {
+    return ::GetDlgItemInt(m_hWnd, (INT)nID, lpTrans, bSigned);
+}
+
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) { ::CheckDlgButton(m_hWnd, (INT)nIDButton, nCheck); }
+
+void CWnd::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton) {
+    ::CheckRadioButton(m_hWnd, (INT)nIDFirstButton, (INT)nIDLastButton, (INT)nIDCheckButton);
+}
+
+UINT CWnd::IsDlgButtonChecked(int nIDButton) const { return ::IsDlgButtonChecked(m_hWnd, (INT)nIDButton); }
+
+LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::SendDlgItemMessage(m_hWnd, (INT)nID, message, wParam, lParam);
+}
+
+CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const {
+    return FromHandle(::GetNextDlgTabItem(m_hWnd, pWndCtl ? pWndCtl->m_hWnd : 0, bPrevious));
+}
+
+CWnd* CWnd::GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious) const {
+    return FromHandle(::GetNextDlgGroupItem(m_hWnd, pWndCtl ? pWndCtl->m_hWnd : 0, bPrevious));
+}
+
+CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
+
+CWnd* CWnd::SetParent(CWnd* pWndNewParent) {
+    return FromHandle(::SetParent(m_hWnd, pWndNewParent ? pWndNewParent->m_hWnd : 0));
+}
+
+CWnd* CWnd::GetOwner() const {
+    const HWND hWndOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    return FromHandle(hWndOwner ? hWndOwner : ::GetParent(m_hWnd));
+}
+
+static HWND topLevelOf(HWND hWnd) {
+    while (hWnd && (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD)) {
+        const HWND hWndParent = ::GetParent(hWnd);
+        if (!hWndParent)
+            break;
+        hWnd = hWndParent;
+    }
+    return hWnd;
+}
+
+CWnd* CWnd::GetTopLevelParent() const { return FromHandle(topLevelOf(m_hWnd)); }
+CWnd* CWnd::GetWindow(UINT nCmd) const { return FromHandle(::GetWindow(m_hWnd, nCmd)); }
+CWnd* CWnd::GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
+CWnd* CWnd::GetNextWindow(UINT nFlag) const { return FromHandle(::GetNextWindow(m_hWnd, nFlag)); }
+CWnd* CWnd::GetLastActivePopup() const { return FromHandle(::GetLastActivePopup(m_hWnd)); }
+BOOL CWnd::IsChild(const CWnd* pWnd) const { return pWnd ? ::IsChild(m_hWnd, pWnd->m_hWnd) : FALSE; }
+
+CWnd* CWnd::GetSafeOwner(CWnd* pParent) {
+    HWND hWnd = 0;
+    if (pParent) {
+        hWnd = pParent->m_hWnd;
+    } else if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pMainWnd) {
+        hWnd = pApp->m_pMainWnd->m_hWnd;
+    }
+    if (!hWnd || !::IsWindow(hWnd))
+        return nullptr;
+    hWnd = topLevelOf(hWnd);
+    if (const HWND hWndPopup = ::GetLastActivePopup(hWnd); hWndPopup && ::IsWindow(hWndPopup))
+        hWnd = hWndPopup;
+    return FromHandle(hWnd);
+}
+
+int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
+    if (!lpszCaption) {
+        CWinApp* pApp = AfxGetApp();
+        lpszCaption = pApp ? pApp->m_pszAppName : nullptr;
+    }
+    return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
+}
+
+// ---------------------------------------------------------------------------
+// Dialog data exchange
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    AfxWindowState& state = afxWindowState();
+    const HWND hWndOldLockout = state.hWndLockout;
+    state.hWndLockout = m_hWnd;
+    BOOL bOK = FALSE;
+    try {
+        DoDataExchange(&dx);
+        bOK = TRUE;
+    } catch (CUserException* e) {
+        // The routine that failed has told the user already.
+        e->Delete();
+    } catch (...) {
+        state.hWndLockout = hWndOldLockout;
+        throw;
+    }
+    state.hWndLockout = hWndOldLockout;
+    return bOK;
+}
+
+// ---------------------------------------------------------------------------
+// Default handlers: the window's own handling
+
+int CWnd::OnCreate(LPCREATESTRUCT) { return (int)Default(); }
+BOOL CWnd::OnNcCreate(LPCREATESTRUCT) { return (BOOL)Default(); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnMove(int, int) { Default(); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::OnEnable(BOOL) { Default(); }
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnClose() { Default(); }
+BOOL CWnd::OnEraseBkgnd(CDC*) { return (BOOL)Default(); }
+void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
+
+HBRUSH CWnd::OnCtlColor(CDC* pDC, CWnd*, UINT nCtlColor) {
+    if (pDC) {
+        if (HBRUSH brush = AfxDialogCtlColor(pDC->m_hDC, m_hWnd, nCtlColor))
+            return brush;
+    }
+    return (HBRUSH)Default();
+}
+
+void CWnd::OnCancelMode() { Default(); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return (BOOL)Default(); }
+int CWnd::OnMouseActivate(CWnd*, UINT, UINT) { return (int)Default(); }
+void CWnd::OnChildActivate() { Default(); }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
+BOOL CWnd::OnIconEraseBkgnd(CDC*) { return (BOOL)Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return (HCURSOR)Default(); }
+void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+UINT CWnd::OnNcHitTest(CPoint) { return (UINT)Default(); }
+void CWnd::OnNcPaint() { Default(); }
+BOOL CWnd::OnNcActivate(BOOL) { return (BOOL)Default(); }
+UINT CWnd::OnGetDlgCode() { return (UINT)Default(); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnTimer(UINT) { Default(); }
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
+void CWnd::OnInitMenu(CMenu*) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
+void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
+void CWnd::OnEnterIdle(UINT, CWnd*) { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnParentNotify(UINT, LPARAM) { Default(); }
+void CWnd::OnSysColorChange() { Default(); }
+void CWnd::OnActivateApp(BOOL, HTASK) { Default(); }
+void CWnd::OnPaletteChanged(CWnd*) { Default(); }
+BOOL CWnd::OnQueryNewPalette() { return (BOOL)Default(); }
+
+// ---------------------------------------------------------------------------
+// Dialog colours
+
+HBRUSH AfxDialogCtlColor(HDC hDC, HWND hWnd, UINT nCtlColor) {
+    const AfxAppState& app = afxAppState();
+    if (!app.hDlgBkBrush || !hDC)
+        return 0;
+    switch (nCtlColor) {
+    case CTLCOLOR_DLG:
+    case CTLCOLOR_MSGBOX:
+    case CTLCOLOR_STATIC:
+    case CTLCOLOR_BTN:
+        break;
+    default:
+        // Edits, list boxes and scroll bars keep the system's colours.
+        return 0;
+    }
+    if (!isDialogClass(hWnd))
+        return 0;
+    ::SetTextColor(hDC, app.clrDlgText);
+    ::SetBkColor(hDC, app.clrDlgBk);
+    ::SetBkMode(hDC, TRANSPARENT);
+    return app.hDlgBkBrush;
+}

@@ -1,0 +1,165 @@
+#include "platform/host/headless/HeadlessHost.h"
+
+#include "platform/host/ScriptExit.h"
+#include "platform/host/VirtualKeys.h"
+#include "platform/host/png/PngWriter.h"
+
+#include <algorithm>
+
+namespace host {
+
+HeadlessHost::HeadlessHost(int width, int height, PixelFormat format) {
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    const int bytesPerPixel = format == PixelFormat::Rgb32 ? 4 : 1;
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * bytesPerPixel, 0);
+    surface_.width = width;
+    surface_.height = height;
+    surface_.format = format;
+    surface_.pitch = width * bytesPerPixel;
+    surface_.pixels = pixels_.data();
+}
+
+void HeadlessHost::setSystemPalette(const PaletteEntry* entries, int count) {
+    count = std::clamp(count, 0, 256);
+    std::copy(entries, entries + count, palette_.begin());
+}
+
+void HeadlessHost::present(const Rect& dirty) {
+    ++presents_;
+    lastPresented_ = dirty;
+}
+
+void HeadlessHost::setCursor(const uint32_t*, int width, int, int, int) { cursorWidth_ = width; }
+
+bool HeadlessHost::lockKeyOn(uint16_t virtualKey) {
+    switch (virtualKey) {
+    case VK_CAPITAL:
+        return capsLock_;
+    case VK_NUMLOCK:
+        return numLock_;
+    case VK_SCROLL:
+        return scrollLock_;
+    default:
+        return false;
+    }
+}
+
+bool HeadlessHost::clipboardText(std::string& text) {
+    if (!clipboard_)
+        return false;
+    text = *clipboard_;
+    return true;
+}
+
+void HeadlessHost::queueEvent(const Event& event) {
+    // The state a real keyboard and mouse would report changes as the input
+    // is made, so later commands of the script see it.
+    if (event.kind == Event::Kind::MouseMove) {
+        mouseX_ = event.x;
+        mouseY_ = event.y;
+    } else if (event.kind == Event::Kind::KeyDown && !event.repeat) {
+        if (event.virtualKey == VK_CAPITAL)
+            capsLock_ = !capsLock_;
+        else if (event.virtualKey == VK_NUMLOCK)
+            numLock_ = !numLock_;
+        else if (event.virtualKey == VK_SCROLL)
+            scrollLock_ = !scrollLock_;
+    }
+    queue_.push_back(event);
+}
+
+void HeadlessHost::beginWait(uint32_t milliseconds) {
+    const uint64_t end = static_cast<uint64_t>(now_) + milliseconds;
+    // UINT32_MAX means "no deadline" to waitEvent; stay below it.
+    waitEnd_ = static_cast<uint32_t>(std::min<uint64_t>(end, UINT32_MAX - 1));
+}
+
+void HeadlessHost::mousePosition(int& x, int& y) {
+    x = mouseX_;
+    y = mouseY_;
+}
+
+std::vector<uint8_t> HeadlessHost::screenRgb() const {
+    const auto width = static_cast<size_t>(surface_.width);
+    const auto height = static_cast<size_t>(surface_.height);
+    std::vector<uint8_t> rgb(width * height * 3);
+    uint8_t* out = rgb.data();
+    for (size_t y = 0; y < height; ++y) {
+        const uint8_t* row = pixels_.data() + y * static_cast<size_t>(surface_.pitch);
+        for (size_t x = 0; x < width; ++x) {
+            if (surface_.format == PixelFormat::Rgb32) {
+                uint32_t pixel = 0;
+                std::copy(row + x * 4, row + x * 4 + 4, reinterpret_cast<uint8_t*>(&pixel));
+                *out++ = static_cast<uint8_t>(pixel >> 16);
+                *out++ = static_cast<uint8_t>(pixel >> 8);
+                *out++ = static_cast<uint8_t>(pixel);
+            } else {
+                const PaletteEntry& entry = palette_[row[x]];
+                *out++ = entry.red;
+                *out++ = entry.green;
+                *out++ = entry.blue;
+            }
+        }
+    }
+    return rgb;
+}
+
+bool HeadlessHost::saveScreenshot(const std::string& path, std::string& error) {
+    const std::vector<uint8_t> rgb = screenRgb();
+    return PngWriter::writeRgb(path, surface_.width, surface_.height, rgb.data(), error);
+}
+
+// While a `wait` runs, the program waits for its own deadlines (timers) on
+// the way: the clock jumps to each of them in turn, and to the wait's end
+// when nothing comes earlier. True while the wait is still running, with
+// timeReached telling whether waitEvent should answer "deadline passed".
+bool HeadlessHost::finishPendingWait(uint32_t deadline, bool& timeReached) {
+    timeReached = false;
+    if (!waitEnd_)
+        return false;
+    const bool poll = deadline <= now_;
+    if (deadline < *waitEnd_) {
+        if (!poll) {
+            now_ = deadline;
+            consecutivePolls_ = 0;
+            timeReached = true;
+            return true;
+        }
+        // A loop that only polls gets its wait's time at once after a while.
+        if (++consecutivePolls_ < pollLimit_) {
+            timeReached = true;
+            return true;
+        }
+    }
+    now_ = std::max(now_, *waitEnd_);
+    waitEnd_.reset();
+    consecutivePolls_ = 0;
+    timeReached = deadline <= now_;
+    return timeReached;
+}
+
+bool HeadlessHost::waitEvent(Event& event, uint32_t deadline) {
+    for (;;) {
+        if (!queue_.empty()) {
+            event = std::move(queue_.front());
+            queue_.pop_front();
+            consecutivePolls_ = 0;
+            return true;
+        }
+        bool timeReached = false;
+        if (finishPendingWait(deadline, timeReached)) {
+            if (timeReached)
+                return false;
+            continue;
+        }
+        const bool poll = deadline <= now_;
+        if (poll && (!script_ || ++consecutivePolls_ < pollLimit_))
+            return false;
+        consecutivePolls_ = 0;
+        if (!script_ || !script_->runNext(*this))
+            throw ScriptExit(ScriptExit::StillRunning, "program still running");
+    }
+}
+
+} // namespace host

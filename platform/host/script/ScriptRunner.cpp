@@ -1,0 +1,296 @@
+#include "platform/host/script/ScriptRunner.h"
+
+#include "platform/host/ScriptExit.h"
+#include "platform/host/VirtualKeys.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
+
+namespace host {
+
+namespace {
+
+Event mouseEvent(Event::Kind kind, int x, int y, MouseButton button = MouseButton::Left) {
+    Event event;
+    event.kind = kind;
+    event.x = x;
+    event.y = y;
+    event.button = button;
+    return event;
+}
+
+Event keyEvent(Event::Kind kind, uint16_t virtualKey) {
+    Event event;
+    event.kind = kind;
+    event.virtualKey = virtualKey;
+    return event;
+}
+
+Event textEvent(std::string text) {
+    Event event;
+    event.kind = Event::Kind::Text;
+    event.text = std::move(text);
+    return event;
+}
+
+// The key that types a character on a US keyboard, for `type`: letters and
+// digits, upper case with Shift, and the space bar. Other characters come
+// as text alone.
+bool strokeForCharacter(char c, KeyStroke& stroke) {
+    stroke = {};
+    if (c >= 'a' && c <= 'z') {
+        stroke.virtualKey = static_cast<uint16_t>(c - 'a' + 'A');
+    } else if (c >= 'A' && c <= 'Z') {
+        stroke.virtualKey = static_cast<uint16_t>(c);
+        stroke.shift = true;
+    } else if (c >= '0' && c <= '9') {
+        stroke.virtualKey = static_cast<uint16_t>(c);
+    } else if (c == ' ') {
+        stroke.virtualKey = VK_SPACE;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Writes beside the final name and renames, so a reader never sees half.
+bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error) {
+    const std::string temporary = path + ".part" + std::to_string(getpid());
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            error = "cannot create " + path + ": " + std::strerror(errno);
+            return false;
+        }
+        file << text;
+        file.flush();
+        if (!file) {
+            error = "cannot write " + path;
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(Script script, std::ostream& out, std::string baseDirectory)
+    : script_(std::move(script)), out_(out), baseDirectory_(std::move(baseDirectory)) {}
+
+bool ScriptRunner::runNext(ScriptTarget& target) {
+    if (!rounds_.empty()) {
+        for (const Event& event : rounds_.front())
+            target.queueEvent(event);
+        rounds_.pop_front();
+        return true;
+    }
+    if (ended_ || next_ >= script_.commands.size()) {
+        ended_ = true;
+        return false;
+    }
+    const ScriptCommand& command = script_.commands[next_++];
+    if (command.kind == ScriptCommand::Kind::Quit) {
+        ended_ = true;
+        return false;
+    }
+    perform(command, target);
+    return true;
+}
+
+void ScriptRunner::fail(const ScriptCommand& command, const std::string& what) const {
+    throw ScriptExit(ScriptExit::Malformed, script_.fileName + ":" + std::to_string(command.line) + ": " + what);
+}
+
+void ScriptRunner::position(const ScriptCommand& command, ScriptTarget& target, int& x, int& y) const {
+    if (!command.window) {
+        x = command.x;
+        y = command.y;
+        return;
+    }
+    Desktop* desktop = target.scriptHost().desktop();
+    Rect rect;
+    if (!desktop || !desktop->findWindow(*command.window, rect))
+        fail(command, "no window named \"" + *command.window + "\"");
+    x = rect.left + (rect.right - rect.left) / 2;
+    y = rect.top + (rect.bottom - rect.top) / 2;
+}
+
+std::string ScriptRunner::outputPath(const std::string& file) const {
+    if (baseDirectory_.empty() || (!file.empty() && file[0] == '/'))
+        return file;
+    return baseDirectory_ + "/" + file;
+}
+
+void ScriptRunner::perform(const ScriptCommand& command, ScriptTarget& target) {
+    using Kind = ScriptCommand::Kind;
+    int x = 0, y = 0;
+    switch (command.kind) {
+    case Kind::Move:
+        position(command, target, x, y);
+        target.queueEvent(mouseEvent(Event::Kind::MouseMove, x, y));
+        break;
+    case Kind::Down:
+    case Kind::Up:
+        target.mousePosition(x, y);
+        target.queueEvent(mouseEvent(command.kind == Kind::Down ? Event::Kind::MouseDown : Event::Kind::MouseUp, x, y,
+                                     command.button));
+        break;
+    case Kind::Click:
+    case Kind::DoubleClick: {
+        position(command, target, x, y);
+        target.queueEvent(mouseEvent(Event::Kind::MouseMove, x, y));
+        // The two clicks of a double click come at one instant of the
+        // virtual clock, well within the platform's double-click time.
+        const int clicks = command.kind == Kind::Click ? 1 : 2;
+        for (int i = 0; i < clicks; ++i) {
+            target.queueEvent(mouseEvent(Event::Kind::MouseDown, x, y, command.button));
+            target.queueEvent(mouseEvent(Event::Kind::MouseUp, x, y, command.button));
+        }
+        break;
+    }
+    case Kind::Drag:
+        queueDrag(command, target);
+        break;
+    case Kind::Key:
+        queueKey(command, target, true, true);
+        break;
+    case Kind::KeyDown:
+        queueKey(command, target, true, false);
+        break;
+    case Kind::KeyUp:
+        queueKey(command, target, false, true);
+        break;
+    case Kind::Type:
+        queueText(command.text, target);
+        break;
+    case Kind::Wait:
+        target.beginWait(command.milliseconds);
+        break;
+    case Kind::Shot: {
+        const std::string path = outputPath(command.text);
+        std::string error;
+        if (!target.saveScreenshot(path, error))
+            fail(command, error);
+        shots_.push_back(path);
+        break;
+    }
+    case Kind::Dump:
+        dump(command, target);
+        break;
+    case Kind::Drop: {
+        Event event;
+        event.kind = Event::Kind::FilesDropped;
+        target.mousePosition(event.x, event.y);
+        event.files = command.paths;
+        target.queueEvent(event);
+        break;
+    }
+    case Kind::ClipboardText:
+        target.scriptHost().setClipboardText(command.text);
+        break;
+    case Kind::Show: {
+        Desktop* desktop = target.scriptHost().desktop();
+        if (!desktop || !desktop->showWindow(*command.window, command.text))
+            fail(command, "no window named \"" + *command.window + "\"");
+        break;
+    }
+    case Kind::Close: {
+        Desktop* desktop = target.scriptHost().desktop();
+        if (!desktop || !desktop->closeWindow(*command.window))
+            fail(command, "no window named \"" + *command.window + "\"");
+        break;
+    }
+    case Kind::Quit:
+        break;
+    }
+}
+
+void ScriptRunner::queueKey(const ScriptCommand& command, ScriptTarget& target, bool press, bool release) {
+    const KeyStroke& stroke = command.key;
+    // Modifiers go down first and come up last, as fingers do.
+    const uint16_t modifiers[] = {static_cast<uint16_t>(stroke.ctrl ? VK_CONTROL : 0),
+                                  static_cast<uint16_t>(stroke.shift ? VK_SHIFT : 0),
+                                  static_cast<uint16_t>(stroke.alt ? VK_MENU : 0)};
+    if (press) {
+        for (uint16_t modifier : modifiers) {
+            if (modifier)
+                target.queueEvent(keyEvent(Event::Kind::KeyDown, modifier));
+        }
+        // The Caps Lock state that applies is the one before this key.
+        const std::string text = keyStrokeText(stroke, target.scriptHost().lockKeyOn(VK_CAPITAL));
+        target.queueEvent(keyEvent(Event::Kind::KeyDown, stroke.virtualKey));
+        if (!text.empty())
+            target.queueEvent(textEvent(text));
+    }
+    if (release) {
+        target.queueEvent(keyEvent(Event::Kind::KeyUp, stroke.virtualKey));
+        for (int i = 2; i >= 0; --i) {
+            if (modifiers[i])
+                target.queueEvent(keyEvent(Event::Kind::KeyUp, modifiers[i]));
+        }
+    }
+}
+
+void ScriptRunner::queueText(const std::string& text, ScriptTarget& target) {
+    for (char c : text) {
+        KeyStroke stroke;
+        if (!strokeForCharacter(c, stroke)) {
+            target.queueEvent(textEvent(std::string(1, c)));
+            continue;
+        }
+        if (stroke.shift)
+            target.queueEvent(keyEvent(Event::Kind::KeyDown, VK_SHIFT));
+        target.queueEvent(keyEvent(Event::Kind::KeyDown, stroke.virtualKey));
+        target.queueEvent(textEvent(std::string(1, c)));
+        target.queueEvent(keyEvent(Event::Kind::KeyUp, stroke.virtualKey));
+        if (stroke.shift)
+            target.queueEvent(keyEvent(Event::Kind::KeyUp, VK_SHIFT));
+    }
+}
+
+void ScriptRunner::queueDrag(const ScriptCommand& command, ScriptTarget& target) {
+    target.queueEvent(mouseEvent(Event::Kind::MouseMove, command.x, command.y));
+    target.queueEvent(mouseEvent(Event::Kind::MouseDown, command.x, command.y));
+    // Steps of at most eight pixels (and no more than 32 of them), each a
+    // round of its own, so the program sees the mouse travel.
+    const int dx = command.x2 - command.x;
+    const int dy = command.y2 - command.y;
+    const int distance = std::max(std::abs(dx), std::abs(dy));
+    const int steps = std::clamp((distance + 7) / 8, 1, 32);
+    for (int i = 1; i <= steps; ++i) {
+        const int x = command.x + dx * i / steps;
+        const int y = command.y + dy * i / steps;
+        rounds_.push_back({mouseEvent(Event::Kind::MouseMove, x, y)});
+    }
+    rounds_.push_back({mouseEvent(Event::Kind::MouseUp, command.x2, command.y2)});
+}
+
+void ScriptRunner::dump(const ScriptCommand& command, ScriptTarget& target) {
+    Desktop* desktop = target.scriptHost().desktop();
+    if (!desktop)
+        fail(command, "dump: the program has no desktop yet");
+    const std::string text = desktop->dump();
+    if (command.text.empty()) {
+        out_ << text;
+        if (!text.empty() && text.back() != '\n')
+            out_ << '\n';
+        out_.flush();
+        return;
+    }
+    std::string error;
+    if (!writeFileAtomically(outputPath(command.text), text, error))
+        fail(command, error);
+}
+
+} // namespace host

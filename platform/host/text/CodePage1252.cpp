@@ -1,0 +1,109 @@
+#include "platform/host/text/CodePage1252.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace host {
+
+namespace {
+
+// The code points of bytes 0x80..0x9F; 0 marks the unassigned ones. The
+// other bytes are the Latin-1 code points of the same value.
+constexpr char32_t highControls[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+char32_t codePointOf(uint8_t byte) {
+    if (byte >= 0x80 && byte < 0xA0)
+        return highControls[byte - 0x80];
+    return byte;
+}
+
+std::optional<uint8_t> byteOf(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF))
+        return static_cast<uint8_t>(codePoint);
+    for (int i = 0; i < 32; ++i) {
+        if (highControls[i] != 0 && highControls[i] == codePoint)
+            return static_cast<uint8_t>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+// Decodes one character at text[pos]; advances pos past it, also past a
+// malformed sequence (then the answer is empty).
+std::optional<char32_t> decodeUtf8(const std::string& text, size_t& pos) {
+    const auto lead = static_cast<uint8_t>(text[pos++]);
+    if (lead < 0x80)
+        return lead;
+    int length = 0;
+    char32_t value = 0;
+    char32_t minimum = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 1, value = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 2, value = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 3, value = lead & 0x07, minimum = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    for (int i = 0; i < length; ++i) {
+        if (pos >= text.size() || (static_cast<uint8_t>(text[pos]) & 0xC0) != 0x80)
+            return std::nullopt;
+        value = (value << 6) | (static_cast<uint8_t>(text[pos++]) & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return std::nullopt;
+    return value;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+std::string utf8ToCp1252(const std::string& utf8) {
+    std::string out;
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (auto c = decodeUtf8(utf8, pos)) {
+            if (auto byte = byteOf(*c))
+                out += static_cast<char>(*byte);
+        }
+    }
+    return out;
+}
+
+std::string cp1252ToUtf8(const std::string& text) {
+    std::string out;
+    for (char byte : text) {
+        // Every code point of the table is below 0x10000, so three bytes do.
+        if (char32_t c = codePointOf(static_cast<uint8_t>(byte)); c != 0 || byte == 0)
+            appendUtf8(out, c);
+    }
+    return out;
+}
+
+bool isCp1252AsUtf8(const std::string& utf8) {
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        auto c = decodeUtf8(utf8, pos);
+        if (!c || !byteOf(*c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace host

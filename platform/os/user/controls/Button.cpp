@@ -1,0 +1,469 @@
+// The "button" class: push buttons, check boxes, radio buttons and group
+// boxes, drawn in the platform's look.
+#include <map>
+#include <string>
+
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/user/controls/ControlColors.h"
+#include "platform/os/user/controls/Controls.h"
+#include "platform/os/user/dialog/DialogState.h"
+#include "platform/os/user/dialogs.h"
+#include "platform/os/user/window/WindowClass.h"
+
+namespace user {
+
+namespace {
+
+struct ButtonState {
+    UINT check = 0;
+    bool pushed = false;
+    bool focused = false;
+    bool tracking = false; // the mouse holds the button down
+    bool spaceDown = false;
+    HFONT font = 0;
+};
+
+std::map<HWND, ButtonState>& buttons() {
+    static std::map<HWND, ButtonState> b;
+    return b;
+}
+
+ButtonState& stateOf(HWND hwnd) { return buttons()[hwnd]; }
+
+constexpr INT kBoxSize = 12;
+constexpr INT kBoxTextGap = 4;
+
+DWORD styleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
+
+bool isPush(UINT kind) { return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON; }
+bool isCheckBox(UINT kind) {
+    return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
+}
+bool isRadio(UINT kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
+
+std::string windowText(HWND hwnd) {
+    char text[256] = {};
+    GetWindowText(hwnd, text, sizeof text);
+    return text;
+}
+
+void fill(HDC dc, const RECT& r, COLORREF color) {
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+void hline(HDC dc, INT x0, INT x1, INT y, COLORREF color) { fill(dc, RECT{x0, y, x1, INT(y + 1)}, color); }
+void vline(HDC dc, INT x, INT y0, INT y1, COLORREF color) { fill(dc, RECT{x, y0, INT(x + 1), y1}, color); }
+
+// The text with its '&' underline, and the focus frame one pixel around it.
+void drawLabel(HDC dc, HWND hwnd, RECT area, UINT format, bool focused, COLORREF ink) {
+    std::string text = windowText(hwnd);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ink);
+    RECT measured = area;
+    DrawText(dc, text.c_str(), INT(text.size()), &measured, DT_SINGLELINE | DT_CALCRECT);
+    INT w = INT(measured.right - measured.left), h = INT(measured.bottom - measured.top);
+    RECT placed;
+    placed.left = (format & DT_CENTER) ? INT(area.left + (area.right - area.left - w) / 2) : area.left;
+    placed.top = INT(area.top + (area.bottom - area.top - h) / 2);
+    placed.right = INT(placed.left + w);
+    placed.bottom = INT(placed.top + h);
+    DrawText(dc, text.c_str(), INT(text.size()), &placed, DT_SINGLELINE | DT_LEFT | DT_TOP);
+    if (focused && !text.empty()) {
+        RECT frame = placed;
+        InflateRect(&frame, 1, 1);
+        IntersectRect(&frame, &frame, &area);
+        DrawFocusRect(dc, &frame);
+    }
+}
+
+// A push button: black frame with rounded corners (a second frame for the
+// default button), a two-pixel bevel, and the text that moves when pressed.
+void paintPushButton(HWND hwnd, HDC dc, const ButtonState& s, bool isDefault) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    FillRect(dc, &rc, controlColorBrush(hwnd, dc, CTLCOLOR_BTN));
+    COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+    INT l = rc.left, t = rc.top, r = INT(rc.right - 1), b = INT(rc.bottom - 1);
+    if (r - l < 4 || b - t < 4)
+        return;
+    hline(dc, INT(l + 1), r, t, frame);
+    hline(dc, INT(l + 1), r, b, frame);
+    vline(dc, l, INT(t + 1), b, frame);
+    vline(dc, r, INT(t + 1), b, frame);
+    INT inset = 1;
+    if (isDefault) {
+        RECT inner{INT(l + 1), INT(t + 1), r, b};
+        HBRUSH black = CreateSolidBrush(frame);
+        FrameRect(dc, &inner, black);
+        DeleteObject(black);
+        inset = 2;
+    }
+    RECT face{INT(l + inset), INT(t + inset), INT(r + 1 - inset), INT(b + 1 - inset)};
+    fill(dc, face, GetSysColor(COLOR_BTNFACE));
+    COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
+    INT fl = face.left, ft = face.top, fr = INT(face.right - 1), fb = INT(face.bottom - 1);
+    if (s.pushed) {
+        hline(dc, fl, INT(fr + 1), ft, shadow);
+        vline(dc, fl, ft, INT(fb + 1), shadow);
+    } else {
+        for (INT i = 0; i < 2; ++i) {
+            hline(dc, INT(fl), INT(fr - i), INT(ft + i), light);
+            vline(dc, INT(fl + i), INT(ft), INT(fb - i), light);
+            hline(dc, INT(fl + i), INT(fr + 1), INT(fb - i), shadow);
+            vline(dc, INT(fr - i), INT(ft + i), INT(fb + 1), shadow);
+        }
+    }
+    RECT textArea{INT(fl + 2), INT(ft + 2), INT(fr - 1), INT(fb - 1)};
+    if (s.pushed)
+        OffsetRect(&textArea, 2, 2);
+    COLORREF ink = GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    drawLabel(dc, hwnd, textArea, DT_CENTER, s.focused, ink);
+}
+
+void drawBox(HDC dc, RECT box, const ButtonState& s, bool radio) {
+    COLORREF frame = GetSysColor(COLOR_WINDOWFRAME), paper = GetSysColor(COLOR_WINDOW);
+    if (radio) {
+        // A circle twelve pixels across, as spans of each row.
+        static const INT span[12][2] = {{4, 8},  {2, 10}, {1, 11}, {1, 11}, {0, 12}, {0, 12},
+                                        {0, 12}, {0, 12}, {1, 11}, {1, 11}, {2, 10}, {4, 8}};
+        for (INT y = 0; y < 12; ++y) {
+            hline(dc, INT(box.left + span[y][0]), INT(box.left + span[y][1]), INT(box.top + y), frame);
+            if (y > 0 && y < 11) {
+                INT inner0 = INT(span[y][0] + 1 + (y == 1 || y == 10 ? 1 : 0));
+                INT inner1 = INT(span[y][1] - 1 - (y == 1 || y == 10 ? 1 : 0));
+                if (inner1 > inner0)
+                    hline(dc, INT(box.left + inner0), INT(box.left + inner1), INT(box.top + y), paper);
+            }
+        }
+        if (s.check || s.pushed) {
+            RECT dot{INT(box.left + 4), INT(box.top + 4), INT(box.left + 8), INT(box.top + 8)};
+            fill(dc, dot, s.check ? frame : GetSysColor(COLOR_BTNSHADOW));
+        }
+        return;
+    }
+    HBRUSH ink = CreateSolidBrush(frame);
+    FrameRect(dc, &box, ink);
+    DeleteObject(ink);
+    RECT inside = box;
+    InflateRect(&inside, -1, -1);
+    fill(dc, inside,
+         s.check == BST_INDETERMINATE ? GetSysColor(COLOR_BTNFACE) : (s.pushed ? GetSysColor(COLOR_BTNSHADOW) : paper));
+    if (s.check == BST_CHECKED) {
+        // The platform's check box shows a cross.
+        for (INT i = 0; i < kBoxSize - 4; ++i) {
+            fill(dc,
+                 RECT{INT(inside.left + 1 + i), INT(inside.top + 1 + i), INT(inside.left + 2 + i),
+                      INT(inside.top + 2 + i)},
+                 frame);
+            fill(dc,
+                 RECT{INT(inside.right - 2 - i), INT(inside.top + 1 + i), INT(inside.right - 1 - i),
+                      INT(inside.top + 2 + i)},
+                 frame);
+        }
+    }
+}
+
+void paintCheckOrRadio(HWND hwnd, HDC dc, const ButtonState& s, bool radio) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    FillRect(dc, &rc, controlColorBrush(hwnd, dc, CTLCOLOR_BTN));
+    bool leftText = styleOf(hwnd) & BS_LEFTTEXT;
+    INT top = INT(rc.top + (rc.bottom - rc.top - kBoxSize) / 2);
+    INT boxLeft = leftText ? INT(rc.right - kBoxSize) : rc.left;
+    drawBox(dc, RECT{boxLeft, top, INT(boxLeft + kBoxSize), INT(top + kBoxSize)}, s, radio);
+    RECT textArea = rc;
+    if (leftText)
+        textArea.right = INT(boxLeft - kBoxTextGap);
+    else
+        textArea.left = INT(rc.left + kBoxSize + kBoxTextGap);
+    COLORREF ink = IsWindowEnabled(hwnd) ? GetTextColor(dc) : GetSysColor(COLOR_GRAYTEXT);
+    drawLabel(dc, hwnd, textArea, DT_LEFT, s.focused, ink);
+}
+
+void paintGroupBox(HWND hwnd, HDC dc) {
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    HBRUSH back = controlColorBrush(hwnd, dc, CTLCOLOR_BTN);
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    INT lineY = INT(rc.top + tm.tmHeight / 2);
+    HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
+    RECT box{rc.left, lineY, rc.right, rc.bottom};
+    FrameRect(dc, &box, frame);
+    DeleteObject(frame);
+    std::string text = windowText(hwnd);
+    if (text.empty())
+        return;
+    RECT label{INT(rc.left + 8), rc.top, rc.right, INT(rc.top + tm.tmHeight)};
+    DrawText(dc, text.c_str(), INT(text.size()), &label, DT_SINGLELINE | DT_CALCRECT);
+    InflateRect(&label, 2, 0);
+    FillRect(dc, &label, back);
+    InflateRect(&label, -2, 0);
+    SetBkMode(dc, TRANSPARENT);
+    if (!IsWindowEnabled(hwnd))
+        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    DrawText(dc, text.c_str(), INT(text.size()), &label, DT_SINGLELINE | DT_LEFT);
+}
+
+void paint(HWND hwnd, HDC dc) {
+    ButtonState& s = stateOf(hwnd);
+    HGDIOBJ oldFont = SelectObject(dc, s.font ? HGDIOBJ(s.font) : GetStockObject(SYSTEM_FONT));
+    UINT kind = buttonKind(hwnd);
+    if (isPush(kind))
+        paintPushButton(hwnd, dc, s, kind == BS_DEFPUSHBUTTON);
+    else if (isCheckBox(kind))
+        paintCheckOrRadio(hwnd, dc, s, false);
+    else if (isRadio(kind))
+        paintCheckOrRadio(hwnd, dc, s, true);
+    else if (kind == BS_GROUPBOX)
+        paintGroupBox(hwnd, dc);
+    SelectObject(dc, oldFont);
+}
+
+void redraw(HWND hwnd) {
+    if (!IsWindowVisible(hwnd))
+        return;
+    HDC dc = GetDC(hwnd);
+    paint(hwnd, dc);
+    ReleaseDC(hwnd, dc);
+}
+
+void setChecked(HWND hwnd, UINT check) {
+    ButtonState& s = stateOf(hwnd);
+    UINT kind = buttonKind(hwnd);
+    if (isRadio(kind)) {
+        // A checked radio button is the one Tab stops at in its group.
+        DWORD style = styleOf(hwnd);
+        SetWindowLong(hwnd, GWL_STYLE, LONG(check ? (style | WS_TABSTOP) : (style & ~DWORD(WS_TABSTOP))));
+    }
+    if (s.check != check) {
+        s.check = check;
+        redraw(hwnd);
+    }
+}
+
+void setPushed(HWND hwnd, bool pushed) {
+    ButtonState& s = stateOf(hwnd);
+    if (s.pushed != pushed) {
+        s.pushed = pushed;
+        redraw(hwnd);
+    }
+}
+
+// The radio buttons of the group that holds hwnd, the others unchecked.
+void checkInGroup(HWND hwnd) {
+    HWND parent = GetParent(hwnd);
+    if (!parent)
+        return;
+    HWND first = hwnd;
+    while (!(styleOf(first) & WS_GROUP)) {
+        HWND previous = GetWindow(first, GW_HWNDPREV);
+        if (!previous)
+            break;
+        first = previous;
+    }
+    for (HWND c = first; c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (c != first && (styleOf(c) & WS_GROUP))
+            break;
+        if (c != hwnd && buttonKind(c) == BS_AUTORADIOBUTTON)
+            setChecked(c, 0);
+    }
+    setChecked(hwnd, 1);
+}
+
+void notifyParent(HWND hwnd, WORD code) {
+    if (HWND parent = GetParent(hwnd))
+        SendMessage(parent, WM_COMMAND, WPARAM(GetWindowWord(hwnd, GWW_ID)), MAKELPARAM(hwnd, code));
+}
+
+UINT dialogCodeOf(HWND hwnd) {
+    UINT kind = buttonKind(hwnd);
+    if (kind == BS_DEFPUSHBUTTON)
+        return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    if (kind == BS_PUSHBUTTON)
+        return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    if (isRadio(kind))
+        return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    if (kind == BS_GROUPBOX)
+        return DLGC_STATIC;
+    return DLGC_BUTTON;
+}
+
+void endMousePress(HWND hwnd, bool click) {
+    ButtonState& s = stateOf(hwnd);
+    s.tracking = false;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    bool wasPushed = s.pushed;
+    setPushed(hwnd, false);
+    if (click && wasPushed)
+        clickButton(hwnd);
+}
+
+LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        paint(hwnd, dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_GETDLGCODE:
+        return dialogCodeOf(hwnd);
+    case WM_SETFONT:
+        stateOf(hwnd).font = HFONT(wParam);
+        if (lParam)
+            InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETFONT:
+        return stateOf(hwnd).font;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (buttonKind(hwnd) == BS_GROUPBOX)
+            return 0;
+        if (GetFocus() != hwnd)
+            SetFocus(hwnd);
+        SetCapture(hwnd);
+        stateOf(hwnd).tracking = true;
+        setPushed(hwnd, true);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (stateOf(hwnd).tracking) {
+            RECT rc;
+            GetClientRect(hwnd, &rc);
+            setPushed(hwnd, PtInRect(&rc, POINT{INT(LOWORD(lParam)), INT(HIWORD(lParam))}));
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (stateOf(hwnd).tracking)
+            endMousePress(hwnd, true);
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_SPACE && buttonKind(hwnd) != BS_GROUPBOX && !stateOf(hwnd).tracking) {
+            stateOf(hwnd).spaceDown = true;
+            setPushed(hwnd, true);
+            return 0;
+        }
+        break;
+    case WM_KEYUP:
+        if (wParam == VK_SPACE && stateOf(hwnd).spaceDown) {
+            stateOf(hwnd).spaceDown = false;
+            setPushed(hwnd, false);
+            clickButton(hwnd);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == ' ')
+            return 0;
+        break;
+    case WM_SETFOCUS:
+        stateOf(hwnd).focused = true;
+        redraw(hwnd);
+        if (HWND parent = GetParent(hwnd); isDialogWindow(parent))
+            syncDefaultButton(parent, hwnd);
+        return 0;
+    case WM_KILLFOCUS: {
+        ButtonState& s = stateOf(hwnd);
+        s.focused = false;
+        s.spaceDown = false;
+        if (s.tracking)
+            endMousePress(hwnd, false);
+        else
+            setPushed(hwnd, false);
+        redraw(hwnd);
+        return 0;
+    }
+    case WM_CANCELMODE:
+        if (stateOf(hwnd).tracking)
+            endMousePress(hwnd, false);
+        return 0;
+    case WM_ENABLE:
+        redraw(hwnd);
+        return 0;
+    case WM_SETTEXT: {
+        LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return r;
+    }
+    case BM_GETCHECK:
+        return stateOf(hwnd).check;
+    case BM_SETCHECK: {
+        UINT kind = buttonKind(hwnd);
+        if (isCheckBox(kind) || isRadio(kind))
+            setChecked(hwnd, (kind == BS_3STATE || kind == BS_AUTO3STATE) ? UINT(wParam > 2 ? 2 : wParam)
+                                                                          : UINT(wParam ? 1 : 0));
+        return 0;
+    }
+    case BM_GETSTATE: {
+        ButtonState& s = stateOf(hwnd);
+        return LRESULT(s.check | (s.pushed ? BST_PUSHED : 0) | (s.focused ? BST_FOCUS : 0));
+    }
+    case BM_SETSTATE:
+        setPushed(hwnd, wParam != 0);
+        return 0;
+    case BM_SETSTYLE: {
+        DWORD style = (styleOf(hwnd) & ~DWORD(0x0F)) | (DWORD(wParam) & 0x0F);
+        SetWindowLong(hwnd, GWL_STYLE, LONG(style));
+        if (lParam)
+            redraw(hwnd);
+        return 0;
+    }
+    case WM_NCCREATE:
+    case WM_NCDESTROY:
+        buttons().erase(hwnd);
+        break;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+} // namespace
+
+UINT buttonKind(HWND button) {
+    char name[16] = {};
+    GetClassName(button, name, sizeof name);
+    std::string cls = name;
+    for (char& c : cls)
+        c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (cls != kButtonClass)
+        return 0xFFFF;
+    return UINT(styleOf(button) & 0x0F);
+}
+
+void clickButton(HWND button) {
+    UINT kind = buttonKind(button);
+    ButtonState& s = stateOf(button);
+    switch (kind) {
+    case BS_AUTOCHECKBOX:
+        setChecked(button, s.check ? 0 : 1);
+        break;
+    case BS_AUTO3STATE:
+        setChecked(button, UINT((s.check + 1) % 3));
+        break;
+    case BS_AUTORADIOBUTTON:
+        checkInGroup(button);
+        break;
+    case BS_GROUPBOX:
+    case 0xFFFF:
+        return;
+    default:
+        break;
+    }
+    notifyParent(button, BN_CLICKED);
+}
+
+void registerButtonClass() {
+    WNDCLASS wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = buttonWndProc;
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    wc.lpszClassName = kButtonClass;
+    registerSystemClass(wc);
+}
+
+} // namespace user

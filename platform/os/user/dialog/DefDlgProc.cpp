@@ -1,0 +1,172 @@
+// The dialog class's window procedure: the dialog procedure first, then
+// the dialog manager's default handling.
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/kernel/kernel.h"
+#include "platform/os/user/controls/ControlColors.h"
+#include "platform/os/user/dialog/DialogState.h"
+#include "platform/os/user/dialogs.h"
+#include "platform/os/user/window/WindowClass.h"
+
+namespace user {
+
+namespace {
+
+// Messages whose answer is the dialog procedure's return value itself, not
+// DWL_MSGRESULT.
+bool answersDirectly(UINT msg) {
+    switch (msg) {
+    case WM_CTLCOLOR:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+    case WM_INITDIALOG:
+        return true;
+    default:
+        return false;
+    }
+}
+
+HWND firstFocusableControl(HWND dialog) {
+    HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
+    return first ? first : GetWindow(dialog, GW_CHILD);
+}
+
+void saveFocus(HWND dialog, DialogState& s) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(dialog, focus))
+        s.lastFocus = focus;
+}
+
+void restoreFocus(HWND dialog, DialogState& s) {
+    // A control that already has the focus (set by the program in
+    // WM_INITDIALOG) keeps it.
+    HWND focus = GetFocus();
+    if (focus && IsChild(dialog, focus)) {
+        s.lastFocus = focus;
+        return;
+    }
+    HWND target = s.lastFocus;
+    if (!target || !IsWindow(target) || !IsChild(dialog, target))
+        target = firstFocusableControl(dialog);
+    if (target)
+        setDialogFocus(dialog, target);
+}
+
+void eraseBackground(HWND dialog, HDC dc) {
+    HBRUSH brush = HBRUSH(SendMessage(dialog, WM_CTLCOLOR, dc, MAKELPARAM(dialog, CTLCOLOR_DLG)));
+    if (!brush)
+        brush = defaultControlColor(dc, CTLCOLOR_DLG);
+    RECT client;
+    GetClientRect(dialog, &client);
+    FillRect(dc, &client, brush);
+}
+
+void closeAsCancel(HWND dialog) {
+    HWND cancel = GetDlgItem(dialog, IDCANCEL);
+    if (cancel && !IsWindowEnabled(cancel)) {
+        MessageBeep(0);
+        return;
+    }
+    PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
+}
+
+void setDefaultId(HWND dialog, DialogState& s, WORD id) {
+    s.defaultId = id;
+    HWND focus = GetFocus();
+    syncDefaultButton(dialog, focus && IsChild(dialog, focus) ? focus : HWND(0));
+}
+
+void nextControl(HWND dialog, WPARAM wParam, LPARAM lParam) {
+    HWND target;
+    if (LOWORD(lParam))
+        target = HWND(wParam);
+    else
+        target = GetNextDlgTabItem(dialog, GetFocus(), wParam ? TRUE : FALSE);
+    if (target && IsChild(dialog, target))
+        setDialogFocus(dialog, target);
+}
+
+LRESULT defaultHandling(HWND dialog, DialogState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_ERASEBKGND:
+        eraseBackground(dialog, HDC(wParam));
+        return 1;
+    case WM_CTLCOLOR: {
+        LRESULT brush = DefWindowProc(dialog, msg, wParam, lParam);
+        return brush ? brush : LRESULT(defaultControlColor(HDC(wParam), INT(HIWORD(lParam))));
+    }
+    case WM_CLOSE:
+        closeAsCancel(dialog);
+        return 0;
+    case WM_SETFOCUS:
+        restoreFocus(dialog, s);
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE)
+            saveFocus(dialog, s);
+        else if (!IsIconic(dialog))
+            restoreFocus(dialog, s);
+        return 0;
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            saveFocus(dialog, s);
+        return DefWindowProc(dialog, msg, wParam, lParam);
+    case DM_GETDEFID:
+        return s.defaultId ? MAKELRESULT(s.defaultId, DC_HASDEFID) : 0;
+    case DM_SETDEFID:
+        setDefaultId(dialog, s, WORD(wParam));
+        return TRUE;
+    case WM_NEXTDLGCTL:
+        nextControl(dialog, wParam, lParam);
+        return 0;
+    case WM_GETFONT:
+        return s.font;
+    case WM_NCDESTROY: {
+        LRESULT r = DefWindowProc(dialog, msg, wParam, lParam);
+        forgetDialogState(dialog);
+        return r;
+    }
+    default:
+        return DefWindowProc(dialog, msg, wParam, lParam);
+    }
+}
+
+} // namespace
+
+} // namespace user
+
+LRESULT DefDlgProc(HWND hwndDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
+    user::DialogState* s = user::dialogState(hwndDlg);
+    if (!s)
+        return DefWindowProc(hwndDlg, msg, wParam, lParam);
+    // The procedure lives in the window's DWL_DLGPROC, so that a program
+    // may replace it with SetWindowLong as on the platform.
+    if (DLGPROC proc = user::functionFromParam<DLGPROC>(GetWindowLong(hwndDlg, DWL_DLGPROC))) {
+        SetWindowLong(hwndDlg, DWL_MSGRESULT, 0);
+        BOOL handled = proc(hwndDlg, msg, wParam, lParam);
+        // The procedure may have destroyed the dialog.
+        s = user::findDialogState(hwndDlg);
+        if (user::answersDirectly(msg) && handled)
+            return LRESULT(WORD(handled));
+        if (handled)
+            return IsWindow(hwndDlg) ? GetWindowLong(hwndDlg, DWL_MSGRESULT) : 0;
+        if (!s)
+            return DefWindowProc(hwndDlg, msg, wParam, lParam);
+    }
+    return user::defaultHandling(hwndDlg, *s, msg, wParam, lParam);
+}
+
+namespace user {
+
+void registerDialogClass() {
+    WNDCLASS wc{};
+    wc.style = CS_SAVEBITS | CS_DBLCLKS;
+    wc.lpfnWndProc = DefDlgProc;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    wc.lpszClassName = kDialogClass;
+    registerSystemClass(wc);
+}
+
+} // namespace user

@@ -1,0 +1,146 @@
+// LoadAccelerators and TranslateAccelerator.
+#include "platform/os/user/menu/AcceleratorTable.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/os/kernel/kernel.h"
+#include "platform/os/user/dialog/ByteReader.h"
+#include "platform/os/user/menu/SystemMenu.h"
+#include "platform/os/user/menus.h"
+
+namespace user {
+
+namespace {
+
+constexpr BYTE kLastEntry = 0x80;
+constexpr BYTE kEntryFlags = FVIRTKEY | FNOINVERT | FSHIFT | FCONTROL | FALT;
+
+struct AcceleratorTables {
+    // Loading a table again gives the same handle, as for any resource.
+    std::map<std::pair<HINSTANCE, std::string>, HACCEL> loaded;
+    std::map<HACCEL, std::unique_ptr<std::vector<Accelerator>>> tables;
+};
+
+AcceleratorTables& tables() {
+    static AcceleratorTables t;
+    return t;
+}
+
+std::string nameKey(LPCSTR name) {
+    if (IS_INTRESOURCE(name))
+        return "#" + std::to_string(LOWORD(uintptr_t(name)));
+    std::string key = name;
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return key;
+}
+
+bool shiftsMatch(BYTE flags, KeyShifts shifts) {
+    return bool(flags & FSHIFT) == shifts.shift && bool(flags & FCONTROL) == shifts.control &&
+           bool(flags & FALT) == shifts.alt;
+}
+
+} // namespace
+
+bool parseAccelerators(const uint8_t* data, size_t size, std::vector<Accelerator>& entries) {
+    entries.clear();
+    ByteReader in(data, size);
+    for (;;) {
+        Accelerator a;
+        BYTE flags = in.byte();
+        a.key = in.word();
+        a.command = in.word();
+        if (!in.ok())
+            return false;
+        a.flags = flags & kEntryFlags;
+        entries.push_back(a);
+        if (flags & kLastEntry)
+            return true;
+    }
+}
+
+const Accelerator* matchAccelerator(const std::vector<Accelerator>& entries, UINT message, WPARAM key,
+                                    KeyShifts shifts) {
+    bool keyMessage = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    bool charMessage = message == WM_CHAR || message == WM_SYSCHAR;
+    if (!keyMessage && !charMessage)
+        return nullptr;
+    for (const Accelerator& a : entries) {
+        if (a.flags & FVIRTKEY) {
+            if (keyMessage && a.key == key && shiftsMatch(a.flags, shifts))
+                return &a;
+        } else if (charMessage && a.key == key) {
+            // A character entry carries its own case; only Alt is compared.
+            if (bool(a.flags & FALT) == (message == WM_SYSCHAR))
+                return &a;
+        }
+    }
+    return nullptr;
+}
+
+void destroyAcceleratorTables() {
+    AcceleratorTables& t = tables();
+    for (auto& [handle, table] : t.tables)
+        kernel::freeHandle(handle, kernel::HandleKind::Accelerator);
+    t.tables.clear();
+    t.loaded.clear();
+}
+
+} // namespace user
+
+HACCEL LoadAccelerators(HINSTANCE hInstance, LPCSTR lpszTableName) {
+    if (!lpszTableName)
+        return 0;
+    auto& t = user::tables();
+    auto key = std::make_pair(hInstance, user::nameKey(lpszTableName));
+    auto it = t.loaded.find(key);
+    if (it != t.loaded.end())
+        return it->second;
+    const uint8_t* data = nullptr;
+    uint32_t size = 0;
+    if (!kernel::resourceBytes(hInstance, lpszTableName, RT_ACCELERATOR, data, size))
+        return 0;
+    auto entries = std::make_unique<std::vector<user::Accelerator>>();
+    if (!user::parseAccelerators(data, size, *entries))
+        return 0;
+    HACCEL handle = kernel::allocHandle(kernel::HandleKind::Accelerator, entries.get());
+    if (!handle)
+        return 0;
+    // Like every resource, the table goes with its module, not with the program.
+    kernel::setSystemHandle(handle);
+    t.tables[handle] = std::move(entries);
+    t.loaded[key] = handle;
+    return handle;
+}
+
+INT TranslateAccelerator(HWND hwnd, HACCEL haccl, MSG* lpmsg) {
+    auto* entries = kernel::handleObjectAs<std::vector<user::Accelerator>>(haccl, kernel::HandleKind::Accelerator);
+    if (!entries || !lpmsg || !IsWindow(hwnd))
+        return 0;
+    user::KeyShifts shifts{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
+    const user::Accelerator* a = user::matchAccelerator(*entries, lpmsg->message, lpmsg->wParam, shifts);
+    if (!a)
+        return 0;
+    UINT command = a->command;
+    // A command of the system menu goes as a system command.
+    HMENU sysMenu = user::systemMenuOf(hwnd);
+    if (sysMenu && GetMenuState(sysMenu, command, MF_BYCOMMAND) != 0xFFFF) {
+        SendMessage(hwnd, WM_INITMENU, sysMenu, 0);
+        if (!(GetMenuState(sysMenu, command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)))
+            SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
+        return 1;
+    }
+    // The menu bar is brought up to date first, and a disabled item sends nothing.
+    HMENU bar = GetMenu(hwnd);
+    if (bar && !IsIconic(hwnd)) {
+        SendMessage(hwnd, WM_INITMENU, bar, 0);
+        UINT state = GetMenuState(bar, command, MF_BYCOMMAND);
+        if (state != 0xFFFF && (state & (MF_GRAYED | MF_DISABLED)))
+            return 1;
+    }
+    SendMessage(hwnd, WM_COMMAND, command, MAKELPARAM(0, 1));
+    return 1;
+}

@@ -1,0 +1,93 @@
+#include "platform/os/user/menu/Menu.h"
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/os/kernel/kernel.h"
+#include "platform/os/user/menus.h"
+
+namespace user {
+
+namespace {
+
+// Menus live as long as their handle; the map owns them so that shutdown can
+// free what a program forgot.
+std::unordered_map<HMENU, std::unique_ptr<Menu>>& menuObjects() {
+    static std::unordered_map<HMENU, std::unique_ptr<Menu>> objects;
+    return objects;
+}
+
+// A popup's nesting is bounded so that a menu made to contain itself cannot
+// send a search into endless recursion.
+constexpr int kMaxDepth = 32;
+
+MenuItemRef findByCommand(HMENU menu, UINT id, int depth) {
+    Menu* m = menuFromHandle(menu);
+    if (!m || depth > kMaxDepth)
+        return {};
+    auto& items = m->items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        MenuItem& item = items[i];
+        if (item.isPopup()) {
+            if (MenuItemRef inner = findByCommand(item.submenu, id, depth + 1))
+                return inner;
+        } else if (item.id == id && !item.isSeparator()) {
+            return {menu, int(i), &item};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool MenuItem::isSeparator() const { return (flags & MF_SEPARATOR) != 0; }
+
+bool MenuItem::isChoosable() const { return !isSeparator() && !(flags & (MF_GRAYED | MF_DISABLED)); }
+
+Menu* menuFromHandle(HMENU menu) { return kernel::handleObjectAs<Menu>(menu, kernel::HandleKind::Menu); }
+
+HMENU createMenuObject(bool popup) {
+    auto object = std::make_unique<Menu>(popup);
+    HMENU handle = kernel::allocHandle(kernel::HandleKind::Menu, object.get());
+    if (handle)
+        menuObjects()[handle] = std::move(object);
+    return handle;
+}
+
+bool destroyMenuObject(HMENU menu) {
+    Menu* m = menuFromHandle(menu);
+    if (!m)
+        return false;
+    // Detach the submenus first, so that a menu listed twice is freed once.
+    std::vector<HMENU> submenus;
+    for (auto& item : m->items())
+        if (item.isPopup())
+            submenus.push_back(item.submenu);
+    m->items().clear();
+    kernel::freeHandle(menu, kernel::HandleKind::Menu);
+    menuObjects().erase(menu);
+    for (HMENU sub : submenus)
+        destroyMenuObject(sub);
+    return true;
+}
+
+MenuItemRef findMenuItem(HMENU menu, UINT idItem, UINT fuFlags) {
+    Menu* m = menuFromHandle(menu);
+    if (!m)
+        return {};
+    if (fuFlags & MF_BYPOSITION) {
+        if (idItem >= m->items().size())
+            return {};
+        return {menu, int(idItem), &m->items()[idItem]};
+    }
+    return findByCommand(menu, idItem, 0);
+}
+
+void destroyAllMenus() {
+    auto& objects = menuObjects();
+    for (auto& [handle, object] : objects)
+        kernel::freeHandle(handle, kernel::HandleKind::Menu);
+    objects.clear();
+}
+
+} // namespace user

@@ -1,0 +1,64 @@
+// A menu object: the items of one menu bar or popup menu.
+//
+// A menu owns the submenus of its popup items: destroying it destroys them.
+// Items are found by position or by command; a search by command also looks
+// inside the submenus, depth first, as the platform does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/os/types.h"
+
+namespace user {
+
+struct MenuItem {
+    // The state and kind bits of the item: MF_GRAYED, MF_DISABLED, MF_CHECKED,
+    // MF_POPUP, MF_SEPARATOR, MF_BITMAP, MF_OWNERDRAW, MF_MENUBREAK,
+    // MF_MENUBARBREAK, MF_HELP and, while it is selected, MF_HILITE.
+    UINT flags = 0;
+    UINT id = 0;       // the command; for a popup item the submenu's handle
+    HMENU submenu = 0; // popup items only
+    std::string text;  // string items only
+    DWORD data = 0;    // the bitmap handle or owner-draw data of such items
+
+    bool isSeparator() const;
+    bool isPopup() const { return submenu != 0; }
+    // A grayed or disabled item can be selected but not chosen.
+    bool isChoosable() const;
+};
+
+class Menu {
+public:
+    explicit Menu(bool popup) : popup_(popup) {}
+
+    bool isPopup() const { return popup_; }
+    std::vector<MenuItem>& items() { return items_; }
+    const std::vector<MenuItem>& items() const { return items_; }
+
+private:
+    bool popup_;
+    std::vector<MenuItem> items_;
+};
+
+// The menu behind a handle, nullptr for anything else.
+Menu* menuFromHandle(HMENU menu);
+// A new empty menu and its handle (0 when the handle table is full).
+HMENU createMenuObject(bool popup);
+// Frees the menu and, recursively, its submenus.
+bool destroyMenuObject(HMENU menu);
+
+// Where an item lives: found by position in `menu` itself, or by command in
+// `menu` or one of its submenus.
+struct MenuItemRef {
+    HMENU owner = 0;
+    int index = -1;
+    MenuItem* item = nullptr;
+    explicit operator bool() const { return item != nullptr; }
+};
+MenuItemRef findMenuItem(HMENU menu, UINT idItem, UINT fuFlags);
+
+// Frees every menu that is left (the module's shutdown).
+void destroyAllMenus();
+
+} // namespace user

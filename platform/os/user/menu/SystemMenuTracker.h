@@ -1,0 +1,38 @@
+// What the window manager asks of the menu module: opening a window's
+// system menu, forgetting a destroyed window's menus, printing a menu in the
+// window dump, and the menu bar's place in the non-client area.
+#pragma once
+
+#include <string>
+
+#include "platform/os/types.h"
+
+namespace user {
+
+// Opens the window's system menu below its system box and tracks it with the
+// mouse and the keyboard until it closes. fromKeyboard opens it with the first
+// item selected (Alt+Space); from the mouse, the button is held while it opens.
+// Sends WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT and finally the chosen
+// WM_SYSCOMMAND to the window.
+void trackSystemMenu(HWND hwnd, bool fromKeyboard);
+
+// Frees the window's system menu copy and its menu bar; called by the window
+// manager when the window is destroyed.
+void destroyWindowMenus(HWND hwnd);
+
+// The menu as text for the window dump: one line per item, indented by depth
+// (two spaces a level), with its id, text and state, submenus below their item.
+std::string dumpMenu(HMENU menu, int depth);
+// The window's system menu for the dump, with its items enabled and grayed
+// as they would show if it opened now; "" for a window without one. Unlike
+// GetSystemMenu it makes no copy of the standard menu.
+std::string dumpSystemMenu(HWND hwnd, int depth);
+
+// The menu bar of a window as the non-client code needs it (the handle
+// itself is kept by the window manager: user::windowMenu). menuBarHeight is 0
+// for a window without a menu bar; paintMenuBar draws the bar into barRect
+// of the window DC.
+int menuBarHeight(HWND hwnd, int barWidth);
+void paintMenuBar(HWND hwnd, HDC windowDC, const RECT& barRect);
+
+} // namespace user

@@ -1,0 +1,28 @@
+// The program's message queue.
+//
+// Messages come out in the platform's order: posted messages, then the quit
+// request, then input, then WM_PAINT for a window that needs painting, then
+// WM_TIMER for a due timer. The host is asked for input only when none of
+// these is waiting: with the next timer's deadline when the caller waits,
+// with the deadline now() when it only looks (PeekMessage).
+#pragma once
+
+#include "platform/os/types.h"
+#include "platform/os/user/user.h"
+
+namespace user {
+
+// Input made from host events; the input layer queues it here.
+void queueInput(const MSG& msg);
+// Posts with the current time and cursor position.
+bool postToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Forgets every message of a window that is being destroyed.
+void dropWindowMessages(HWND hwnd);
+void clearQueue();
+// True while a window procedure called through SendMessage runs.
+bool insideSendMessage();
+
+// A window procedure call with the WH_CALLWNDPROC hook, as SendMessage does.
+LRESULT sendMessageTo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace user

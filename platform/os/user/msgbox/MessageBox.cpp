@@ -1,0 +1,146 @@
+// MessageBox: a dialog built in memory from the layout, run modally.
+#include <cstring>
+#include <vector>
+
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/kernel/kernel.h"
+#include "platform/os/user/dialog/DialogTemplateWriter.h"
+#include "platform/os/user/dialogs.h"
+#include "platform/os/user/menus.h"
+#include "platform/os/user/msgbox/MessageBoxLayout.h"
+
+namespace {
+
+struct MessageBoxRun {
+    UINT style;
+    std::vector<user::MessageBoxButton> buttons;
+};
+
+bool hasButton(const MessageBoxRun& run, WORD id) {
+    for (const auto& b : run.buttons)
+        if (b.id == id)
+            return true;
+    return false;
+}
+
+// The run's description travels in WM_INITDIALOG's lParam as a key into
+// this list, since a host pointer does not fit in an LPARAM.
+std::vector<MessageBoxRun*>& runs() {
+    static std::vector<MessageBoxRun*> r;
+    return r;
+}
+
+MessageBoxRun* runOf(HWND dialog) {
+    HANDLE key = GetProp(dialog, "MessageBoxRun");
+    return key && key <= runs().size() ? runs()[key - 1] : nullptr;
+}
+
+BOOL messageBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_INITDIALOG: {
+        size_t key = size_t(lParam);
+        if (key == 0 || key > runs().size())
+            return TRUE;
+        SetProp(dialog, "MessageBoxRun", HANDLE(key));
+        MessageBoxRun* run = runs()[key - 1];
+        if (LPCSTR icon = user::messageBoxIcon(run->style))
+            SendDlgItemMessage(dialog, INT(user::kMessageBoxIconId), STM_SETICON, LoadIcon(0, icon), 0);
+        // Without a Cancel button (or the lone OK), Close cannot answer.
+        bool canClose = hasButton(*run, IDCANCEL) || (run->style & MB_TYPEMASK) == MB_OK;
+        if (!canClose)
+            EnableMenuItem(GetSystemMenu(dialog, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+        int index = user::messageBoxDefaultIndex(run->style, run->buttons.size());
+        if (!run->buttons.empty()) {
+            HWND focus = GetDlgItem(dialog, INT(run->buttons[size_t(index)].id));
+            SendMessage(dialog, DM_SETDEFID, run->buttons[size_t(index)].id, 0);
+            SendMessage(dialog, WM_NEXTDLGCTL, focus, TRUE);
+        }
+        return FALSE;
+    }
+    case WM_COMMAND: {
+        MessageBoxRun* run = runOf(dialog);
+        if (!run)
+            return FALSE;
+        WORD id = WORD(wParam);
+        // Escape and Close give IDCANCEL; a box with only OK answers IDOK.
+        if (id == IDCANCEL && !hasButton(*run, IDCANCEL)) {
+            if ((run->style & MB_TYPEMASK) != MB_OK)
+                return TRUE;
+            id = IDOK;
+        }
+        if (hasButton(*run, id))
+            EndDialog(dialog, INT(id));
+        return TRUE;
+    }
+    case WM_DESTROY:
+        RemoveProp(dialog, "MessageBoxRun");
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+// A task-modal box without an owner keeps every top-level window of the
+// program from taking input while it is up.
+std::vector<HWND>& enumerated() {
+    static std::vector<HWND> list;
+    return list;
+}
+
+std::vector<HWND> disableTopLevelWindows() {
+    enumerated().clear();
+    EnumWindows(
+        [](HWND hwnd, LPARAM) -> BOOL {
+            if (IsWindowEnabled(hwnd) && IsWindowVisible(hwnd))
+                enumerated().push_back(hwnd);
+            return TRUE;
+        },
+        0);
+    std::vector<HWND> disabled = std::move(enumerated());
+    enumerated().clear();
+    for (HWND hwnd : disabled)
+        EnableWindow(hwnd, FALSE);
+    return disabled;
+}
+
+} // namespace
+
+INT MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle) {
+    MessageBoxRun run{fuStyle, user::messageBoxButtons(fuStyle)};
+    if (run.buttons.empty())
+        return 0;
+    std::string text = lpszText ? lpszText : "";
+    std::string caption = lpszTitle ? lpszTitle : "Error";
+    std::vector<uint8_t> bytes = user::writeDialogTemplate(user::layoutMessageBox(text, caption, fuStyle));
+
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, DWORD(bytes.size()));
+    if (!block)
+        return 0;
+    void* p = GlobalLock(block);
+    if (!p) {
+        GlobalFree(block);
+        return 0;
+    }
+    std::memcpy(p, bytes.data(), bytes.size());
+    GlobalUnlock(block);
+
+    MessageBeep(fuStyle & MB_ICONMASK);
+    runs().push_back(&run);
+    // Undone however the box ends, an exception included.
+    struct Cleanup {
+        HGLOBAL block;
+        std::vector<HWND> disabled;
+        ~Cleanup() {
+            for (HWND hwnd : disabled)
+                if (IsWindow(hwnd))
+                    EnableWindow(hwnd, TRUE);
+            runs().pop_back();
+            GlobalFree(block);
+        }
+    } cleanup{block, {}};
+    LPARAM key = LPARAM(runs().size());
+    if ((fuStyle & MB_TASKMODAL) && !hwndParent)
+        cleanup.disabled = disableTopLevelWindows();
+    INT result = DialogBoxIndirectParam(0, block, hwndParent, messageBoxProc, key);
+    return result < 0 ? INT(0) : result;
+}

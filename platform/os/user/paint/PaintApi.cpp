@@ -1,0 +1,281 @@
+// Device contexts of windows, BeginPaint/EndPaint and the invalidation API.
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/user/paint/Painting.h"
+#include "platform/os/user/window/Window.h"
+#include "platform/os/user/window/WindowClass.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace user {
+
+namespace {
+struct OpenDC {
+    HDC dc;
+    HWND hwnd;
+    Area area;
+    bool wholeScreen;
+    bool paint;
+    gdi::Region paintRegion; // client coordinates, for paint DCs
+};
+std::vector<OpenDC> openDCs;
+
+bool clipsChildren(const Window* w) { return (w->style & WS_CLIPCHILDREN) != 0; }
+
+void placeOf(const OpenDC& o, POINT& origin, gdi::Region& visible) {
+    Window* w = windowOf(o.hwnd);
+    if (!w || o.wholeScreen) {
+        origin = POINT{0, 0};
+        visible = gdi::Region(gdi::IntRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+        return;
+    }
+    gdi::IntRect r = o.area == Area::Client ? clientRectOnScreen(w) : windowRectOnScreen(w);
+    origin = POINT{INT(r.left), INT(r.top)};
+    visible = visibleRegion(w, o.area, clipsChildren(w));
+    if (o.paint) {
+        gdi::Region clip = o.paintRegion;
+        clip.offset(r.left, r.top);
+        visible.intersect(clip);
+    }
+}
+
+HDC open(const OpenDC& spec) {
+    POINT origin{};
+    gdi::Region visible;
+    placeOf(spec, origin, visible);
+    HDC dc = gdi::openScreenDC(spec.hwnd, origin, visible);
+    if (!dc)
+        return 0;
+    OpenDC o = spec;
+    o.dc = dc;
+    openDCs.push_back(o);
+    return dc;
+}
+
+bool close(HDC dc) {
+    auto it = std::find_if(openDCs.begin(), openDCs.end(), [dc](const OpenDC& o) { return o.dc == dc; });
+    if (it == openDCs.end())
+        return false;
+    openDCs.erase(it);
+    gdi::closeScreenDC(dc);
+    return true;
+}
+
+gdi::IntRect clientBounds(const Window* w) {
+    return {0, 0, w->clientRect.right - w->clientRect.left, w->clientRect.bottom - w->clientRect.top};
+}
+
+gdi::Region regionFromRect(const Window* w, const RECT* lprc) {
+    if (!lprc)
+        return gdi::Region(clientBounds(w));
+    return gdi::Region(toIntRect(*lprc));
+}
+
+gdi::Region regionFromHandle(HRGN hrgn) {
+    const gdi::Region* r = gdi::regionOf(hrgn);
+    return r ? *r : gdi::Region();
+}
+
+// The window used when a call names no window: the desktop with everything.
+Window* targetOf(HWND hwnd) { return hwnd ? windowOf(hwnd) : desktop(); }
+} // namespace
+
+void refreshOpenDCs() {
+    for (const OpenDC& o : openDCs) {
+        POINT origin{};
+        gdi::Region visible;
+        placeOf(o, origin, visible);
+        gdi::setScreenDCArea(o.dc, origin, visible);
+    }
+}
+
+void closeWindowDCs(HWND hwnd) {
+    std::vector<HDC> dcs;
+    for (const OpenDC& o : openDCs)
+        if (o.hwnd == hwnd)
+            dcs.push_back(o.dc);
+    for (HDC dc : dcs)
+        close(dc);
+}
+
+void closeAllDCs() {
+    while (!openDCs.empty())
+        close(openDCs.back().dc);
+}
+
+HDC openWholeScreenDC() {
+    Window* d = desktop();
+    return open(OpenDC{0, d ? d->handle : HWND(0), Area::Window, true, false, {}});
+}
+
+} // namespace user
+
+using user::Area;
+using user::Window;
+
+HDC GetDC(HWND hwnd) {
+    if (!hwnd)
+        return user::openWholeScreenDC();
+    Window* w = user::windowOf(hwnd);
+    if (!w)
+        return 0;
+    return user::open(user::OpenDC{0, hwnd, Area::Client, false, false, {}});
+}
+
+HDC GetWindowDC(HWND hwnd) {
+    if (!hwnd)
+        return user::openWholeScreenDC();
+    Window* w = user::windowOf(hwnd);
+    if (!w)
+        return 0;
+    return user::open(user::OpenDC{0, hwnd, Area::Window, false, false, {}});
+}
+
+INT ReleaseDC(HWND, HDC hdc) { return user::close(hdc) ? 1 : 0; }
+
+HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
+    Window* w = user::windowOf(hwnd);
+    if (!w || !lpps)
+        return 0;
+    if (w->frameNeedsPaint) {
+        w->frameNeedsPaint = false;
+        SendMessage(hwnd, WM_NCPAINT, 1, 0);
+        if (!(w = user::windowOf(hwnd)))
+            return 0;
+    }
+    gdi::Region region = w->update;
+    region.intersect(user::clientBounds(w));
+    w->update.clear();
+    w->internalPaint = false;
+    bool erase = w->erasePending;
+    w->erasePending = false;
+
+    HDC dc = user::open(user::OpenDC{0, hwnd, Area::Client, false, true, region});
+    *lpps = PAINTSTRUCT{};
+    lpps->hdc = dc;
+    if (!region.isEmpty())
+        lpps->rcPaint = user::toRect(region.bounds());
+    if (erase && dc) {
+        bool icon = w->isMinimized() && w->windowClass && w->windowClass->icon;
+        LRESULT erased = SendMessage(hwnd, icon ? WM_ICONERASEBKGND : WM_ERASEBKGND, dc, 0);
+        lpps->fErase = erased ? FALSE : TRUE;
+    }
+    return dc;
+}
+
+void EndPaint(HWND, const PAINTSTRUCT* lpps) {
+    if (lpps && lpps->hdc)
+        user::close(lpps->hdc);
+}
+
+void InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase) {
+    if (!hwnd) {
+        RedrawWindow(0, nullptr, 0, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME | (fErase ? RDW_ERASE : 0));
+        return;
+    }
+    Window* w = user::windowOf(hwnd);
+    if (!w)
+        return;
+    user::invalidateClient(w, user::regionFromRect(w, lprc), fErase != 0, true);
+}
+
+void InvalidateRgn(HWND hwnd, HRGN hrgn, BOOL fErase) {
+    Window* w = user::targetOf(hwnd);
+    if (!w)
+        return;
+    gdi::Region r = hrgn ? user::regionFromHandle(hrgn) : gdi::Region(user::clientBounds(w));
+    user::invalidateClient(w, r, fErase != 0, true);
+}
+
+void ValidateRect(HWND hwnd, const RECT* lprc) {
+    Window* w = user::targetOf(hwnd);
+    if (!w)
+        return;
+    user::validateClient(w, user::regionFromRect(w, lprc), false);
+}
+
+void ValidateRgn(HWND hwnd, HRGN hrgn) {
+    Window* w = user::targetOf(hwnd);
+    if (!w)
+        return;
+    gdi::Region r = hrgn ? user::regionFromHandle(hrgn) : gdi::Region(user::clientBounds(w));
+    user::validateClient(w, r, false);
+}
+
+BOOL GetUpdateRect(HWND hwnd, RECT* lprc, BOOL fErase) {
+    Window* w = user::windowOf(hwnd);
+    if (!w)
+        return FALSE;
+    gdi::Region r = w->update;
+    r.intersect(user::clientBounds(w));
+    if (lprc)
+        *lprc = r.isEmpty() ? RECT{} : user::toRect(r.bounds());
+    if (fErase && w->erasePending && !r.isEmpty()) {
+        w->erasePending = false;
+        HDC dc = user::open(user::OpenDC{0, hwnd, Area::Client, false, true, r});
+        SendMessage(hwnd, WM_ERASEBKGND, dc, 0);
+        user::close(dc);
+    }
+    return r.isEmpty() ? FALSE : TRUE;
+}
+
+void UpdateWindow(HWND hwnd) {
+    if (Window* w = user::windowOf(hwnd))
+        user::updateNow(w, true);
+}
+
+BOOL RedrawWindow(HWND hwnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT fuRedraw) {
+    Window* w = user::targetOf(hwnd);
+    if (!w)
+        return FALSE;
+    gdi::Region r = hrgnUpdate ? user::regionFromHandle(hrgnUpdate) : user::regionFromRect(w, lprcUpdate);
+    bool all = (fuRedraw & RDW_ALLCHILDREN) != 0;
+    bool none = (fuRedraw & RDW_NOCHILDREN) != 0;
+    auto apply = [&](Window* target, const gdi::Region& region) {
+        if (fuRedraw & RDW_INVALIDATE) {
+            user::invalidateClient(target, region, (fuRedraw & RDW_ERASE) != 0, !none && !all);
+            if (fuRedraw & RDW_FRAME)
+                target->frameNeedsPaint = true;
+            if (fuRedraw & RDW_INTERNALPAINT)
+                target->internalPaint = true;
+        }
+        if (fuRedraw & RDW_VALIDATE) {
+            user::validateClient(target, region, false);
+            if (fuRedraw & RDW_NOFRAME)
+                target->frameNeedsPaint = false;
+            if (fuRedraw & RDW_NOINTERNALPAINT)
+                target->internalPaint = false;
+            if (fuRedraw & RDW_NOERASE)
+                target->erasePending = false;
+        }
+    };
+    apply(w, r);
+    if (all)
+        user::forEachWindow(w, [&](Window* c) {
+            if (c != w)
+                apply(c, gdi::Region(user::clientBounds(c)));
+        });
+    HWND h = w->handle;
+    if (fuRedraw & (RDW_UPDATENOW | RDW_ERASENOW))
+        if (Window* again = user::windowOf(h))
+            user::updateNow(again, !none);
+    return TRUE;
+}
+
+void ScrollWindow(HWND hwnd, INT dx, INT dy, const RECT* lprcScroll, const RECT* lprcClip) {
+    Window* w = user::windowOf(hwnd);
+    if (!w)
+        return;
+    if (!lprcScroll) {
+        // The children move with the contents.
+        for (Window* child : w->children) {
+            OffsetRect(&child->windowRect, dx, dy);
+            OffsetRect(&child->clientRect, dx, dy);
+        }
+        w->update.offset(dx, dy);
+        user::refreshOpenDCs();
+    }
+    // The contents are drawn again where they scrolled to.
+    gdi::Region r = user::regionFromRect(w, lprcClip ? lprcClip : lprcScroll);
+    user::invalidateClient(w, r, true, true);
+}

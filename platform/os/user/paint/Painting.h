@@ -1,0 +1,44 @@
+// Update regions and visible regions.
+//
+// A window's visible region is where it may draw on the screen: its area
+// clipped by the client areas of its ancestors, minus the top-level windows
+// above its own top-level window, minus siblings above it (top-level windows
+// always, child windows when they have WS_CLIPSIBLINGS), minus its children
+// for a WS_CLIPCHILDREN window's own DC. Update regions are in client
+// coordinates; WM_PAINT goes to windows in tree order, parents before their
+// children, so that children paint over what their parent drew.
+#pragma once
+
+#include "platform/os/gdi/region/Region.h"
+#include "platform/os/types.h"
+#include "platform/os/user/user.h"
+
+namespace user {
+
+struct Window;
+
+enum class Area { Client, Window };
+gdi::Region visibleRegion(const Window* window, Area area, bool clipChildren);
+
+// Adds region (client coordinates) to the update region, and to the
+// children's that it covers unless the window clips its children.
+void invalidateClient(Window* window, const gdi::Region& region, bool erase, bool children);
+void validateClient(Window* window, const gdi::Region& region, bool children);
+// The window is drawn again, frame, client and children.
+void invalidateWhole(Window* window);
+// Everything visible under a screen area repaints (frames and clients):
+// what a moved or hidden window uncovered.
+void invalidateScreenArea(const gdi::Region& screenArea);
+
+bool needsPaint(const Window* window);
+HWND windowNeedingPaint(HWND filter);
+// Sends WM_PAINT now to the window (and its children when asked) while it
+// needs painting.
+void updateNow(Window* window, bool children);
+
+// DCs opened by GetDC/GetWindowDC/BeginPaint follow their window.
+void refreshOpenDCs();
+void closeWindowDCs(HWND hwnd);
+void closeAllDCs();
+
+} // namespace user

@@ -1,0 +1,120 @@
+#include "platform/os/user/timer/Timers.h"
+
+#include "platform/host/Host.h"
+#include "platform/os/user/window/Window.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace user {
+
+namespace {
+struct Timer {
+    HWND hwnd;
+    UINT id;
+    uint32_t interval;
+    uint32_t due;
+    TIMERPROC proc;
+};
+
+std::vector<Timer> timers;
+UINT nextFreeId = 1;
+
+bool reached(uint32_t now, uint32_t due) { return int32_t(now - due) >= 0; }
+
+Timer* find(HWND hwnd, UINT id) {
+    for (Timer& t : timers)
+        if (t.hwnd == hwnd && t.id == id)
+            return &t;
+    return nullptr;
+}
+} // namespace
+
+bool takeDueTimer(MSG& msg, HWND filter, uint32_t now, bool remove) {
+    Timer* best = nullptr;
+    for (Timer& t : timers) {
+        if (filter && t.hwnd != filter)
+            continue;
+        if (!reached(now, t.due))
+            continue;
+        if (!best || int32_t(t.due - best->due) < 0)
+            best = &t;
+    }
+    if (!best)
+        return false;
+    msg.hwnd = best->hwnd;
+    msg.message = WM_TIMER;
+    msg.wParam = best->id;
+    msg.lParam = best->proc ? paramFromFunction(best->proc) : 0;
+    if (remove)
+        best->due = now + best->interval;
+    return true;
+}
+
+uint32_t nextTimerDeadline() {
+    uint32_t deadline = UINT32_MAX;
+    bool any = false;
+    uint32_t now = host::current().now();
+    for (const Timer& t : timers) {
+        if (!any || int32_t(t.due - deadline) < 0)
+            deadline = t.due;
+        any = true;
+    }
+    if (!any)
+        return UINT32_MAX;
+    // A due time in the past waits not at all.
+    return reached(now, deadline) ? now : deadline;
+}
+
+TIMERPROC timerProcedure(HWND hwnd, UINT id) {
+    Timer* t = find(hwnd, id);
+    return t ? t->proc : nullptr;
+}
+
+void killWindowTimers(HWND hwnd) {
+    timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
+                 timers.end());
+}
+
+void clearTimers() {
+    timers.clear();
+    nextFreeId = 1;
+}
+
+} // namespace user
+
+UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc) {
+    if (hwnd && !user::windowOf(hwnd))
+        return 0;
+    uint32_t interval = std::max<uint32_t>(uTimeout, 1);
+    uint32_t due = host::current().now() + interval;
+    if (hwnd) {
+        if (user::Timer* t = user::find(hwnd, idTimer)) {
+            t->interval = interval;
+            t->due = due;
+            t->proc = tmprc;
+            return idTimer ? idTimer : 1;
+        }
+        user::timers.push_back({hwnd, idTimer, interval, due, tmprc});
+        // The platform answers the id; 0 means failure, so a timer with id
+        // 0 answers 1 (nonzero) while keeping its id.
+        return idTimer ? idTimer : 1;
+    }
+    // Timers without a window get an id of the system's.
+    UINT id = user::nextFreeId;
+    while (user::find(0, id) || id == 0)
+        ++id;
+    user::nextFreeId = UINT(id + 1);
+    user::timers.push_back({0, id, interval, due, tmprc});
+    return id;
+}
+
+BOOL KillTimer(HWND hwnd, UINT idTimer) {
+    auto& timers = user::timers;
+    auto it = std::find_if(timers.begin(), timers.end(),
+                           [&](const user::Timer& t) { return t.hwnd == hwnd && t.id == idTimer; });
+    if (it == timers.end())
+        return FALSE;
+    timers.erase(it);
+    return TRUE;
+}

@@ -1,0 +1,23 @@
+// Window states: normal, minimised (an icon at the bottom of the parent's
+// client area, in slots from left to right) and maximised.
+#pragma once
+
+#include "platform/os/types.h"
+#include "platform/os/user/user.h"
+
+namespace user {
+
+struct Window;
+
+// The platform's defaults before WM_GETMINMAXINFO: the maximised window
+// fills its parent's client area with its frame outside it.
+MINMAXINFO defaultMinMaxInfo(const Window* window);
+// The rectangle of a minimised window (parent coordinates), choosing a free
+// icon slot when it has none.
+RECT iconRectFor(Window* window);
+// The screen rectangle of a minimised window's title below its icon.
+RECT iconTitleRect(const Window* window);
+// Text width of the icon title; the desktop draws the titles.
+void drawIconTitles(HDC desktopDC);
+
+} // namespace user

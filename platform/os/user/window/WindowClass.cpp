@@ -1,0 +1,249 @@
+#include "platform/os/user/window/WindowClass.h"
+
+#include "platform/os/user/window/Window.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace user {
+
+namespace {
+std::vector<std::unique_ptr<WindowClass>> classes;
+ATOM nextAtom = 0xC000;
+
+bool sameName(const std::string& a, LPCSTR b) {
+    size_t n = std::strlen(b);
+    if (a.size() != n)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        if (lower((unsigned char)a[i]) != lower((unsigned char)b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool matches(const WindowClass& wc, LPCSTR name) {
+    if (!name)
+        return false;
+    if (IS_INTRESOURCE(name))
+        return wc.atom == WORD(uintptr_t(name));
+    return sameName(wc.name, name);
+}
+
+bool visibleFrom(const WindowClass& wc, HINSTANCE instance) {
+    return wc.system || (wc.style & CS_GLOBALCLASS) || wc.instance == instance;
+}
+
+// The program's own class first, then the system's.
+WindowClass* lookup(LPCSTR name, HINSTANCE instance, bool exactInstance) {
+    for (auto& wc : classes)
+        if (!wc->system && matches(*wc, name) && wc->instance == instance)
+            return wc.get();
+    if (exactInstance)
+        return nullptr;
+    for (auto& wc : classes)
+        if (matches(*wc, name) && visibleFrom(*wc, instance))
+            return wc.get();
+    return nullptr;
+}
+
+ATOM addClass(const WNDCLASS& wc, bool system) {
+    if (!wc.lpszClassName || !wc.lpfnWndProc || wc.cbClsExtra < 0 || wc.cbWndExtra < 0)
+        return 0;
+    if (IS_INTRESOURCE(wc.lpszClassName) || !*wc.lpszClassName)
+        return 0;
+    if (lookup(wc.lpszClassName, wc.hInstance, !system) && !system)
+        return 0;
+    if (system && lookup(wc.lpszClassName, 0, false))
+        return 0;
+    auto c = std::make_unique<WindowClass>();
+    c->name = wc.lpszClassName;
+    c->atom = nextAtom++;
+    c->style = wc.style;
+    c->proc = wc.lpfnWndProc;
+    c->classExtra = wc.cbClsExtra;
+    c->windowExtra = wc.cbWndExtra;
+    c->instance = wc.hInstance;
+    c->icon = wc.hIcon;
+    c->cursor = wc.hCursor;
+    c->background = wc.hbrBackground;
+    if (wc.lpszMenuName) {
+        if (IS_INTRESOURCE(wc.lpszMenuName))
+            c->menuId = WORD(uintptr_t(wc.lpszMenuName));
+        else
+            c->menuName = wc.lpszMenuName;
+    }
+    c->system = system;
+    c->extraBytes.assign(size_t(wc.cbClsExtra), 0);
+    ATOM atom = c->atom;
+    classes.push_back(std::move(c));
+    return atom;
+}
+
+WindowClass* classOfWindow(HWND hwnd) {
+    Window* w = windowOf(hwnd);
+    return w ? w->windowClass : nullptr;
+}
+} // namespace
+
+WindowClass* findClass(LPCSTR name, HINSTANCE instance) { return lookup(name, instance, false); }
+
+ATOM registerSystemClass(const WNDCLASS& wc) { return addClass(wc, true); }
+
+void clearClasses() {
+    classes.clear();
+    nextAtom = 0xC000;
+}
+
+} // namespace user
+
+using user::WindowClass;
+
+ATOM RegisterClass(const WNDCLASS* lpWndClass) {
+    if (!lpWndClass)
+        return 0;
+    return user::addClass(*lpWndClass, false);
+}
+
+BOOL UnregisterClass(LPCSTR lpszClassName, HINSTANCE hInstance) {
+    if (!lpszClassName)
+        return FALSE;
+    for (auto it = user::classes.begin(); it != user::classes.end(); ++it) {
+        WindowClass& wc = **it;
+        if (!wc.system && user::matches(wc, lpszClassName) && wc.instance == hInstance) {
+            // The platform refuses while windows of the class exist.
+            if (wc.windowCount > 0)
+                return FALSE;
+            user::classes.erase(it);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL GetClassInfo(HINSTANCE hInstance, LPCSTR lpszClassName, WNDCLASS* lpWndClass) {
+    if (!lpszClassName || !lpWndClass)
+        return FALSE;
+    WindowClass* wc = user::lookup(lpszClassName, hInstance, false);
+    if (!wc)
+        return FALSE;
+    lpWndClass->style = wc->style;
+    lpWndClass->lpfnWndProc = wc->proc;
+    lpWndClass->cbClsExtra = wc->classExtra;
+    lpWndClass->cbWndExtra = wc->windowExtra;
+    lpWndClass->hInstance = wc->system ? 0 : wc->instance;
+    lpWndClass->hIcon = wc->icon;
+    lpWndClass->hCursor = wc->cursor;
+    lpWndClass->hbrBackground = wc->background;
+    lpWndClass->lpszMenuName = wc->menuId             ? MAKEINTRESOURCE(wc->menuId)
+                               : wc->menuName.empty() ? nullptr
+                                                      : wc->menuName.c_str();
+    lpWndClass->lpszClassName = wc->name.c_str();
+    return TRUE;
+}
+
+INT GetClassName(HWND hwnd, LPSTR lpszClassName, INT cchClassName) {
+    WindowClass* wc = user::classOfWindow(hwnd);
+    if (!wc || !lpszClassName || cchClassName <= 0)
+        return 0;
+    size_t n = std::min<size_t>(wc->name.size(), size_t(cchClassName - 1));
+    std::memcpy(lpszClassName, wc->name.data(), n);
+    lpszClassName[n] = 0;
+    return INT(n);
+}
+
+WORD GetClassWord(HWND hwnd, INT offset) {
+    WindowClass* wc = user::classOfWindow(hwnd);
+    if (!wc)
+        return 0;
+    if (offset >= 0) {
+        if (size_t(offset) + 2 > wc->extraBytes.size())
+            return 0;
+        return WORD(wc->extraBytes[offset] | (wc->extraBytes[offset + 1] << 8));
+    }
+    switch (offset) {
+    case GCW_HBRBACKGROUND:
+        return wc->background;
+    case GCW_HCURSOR:
+        return wc->cursor;
+    case GCW_HICON:
+        return wc->icon;
+    case GCW_HMODULE:
+        return wc->instance;
+    case GCW_CBWNDEXTRA:
+        return WORD(wc->windowExtra);
+    case GCW_CBCLSEXTRA:
+        return WORD(wc->classExtra);
+    case GCW_STYLE:
+        return wc->style;
+    case GCW_ATOM:
+        return wc->atom;
+    default:
+        return 0;
+    }
+}
+
+WORD SetClassWord(HWND hwnd, INT offset, WORD value) {
+    WindowClass* wc = user::classOfWindow(hwnd);
+    if (!wc)
+        return 0;
+    WORD old = GetClassWord(hwnd, offset);
+    if (offset >= 0) {
+        if (size_t(offset) + 2 > wc->extraBytes.size())
+            return 0;
+        wc->extraBytes[offset] = BYTE(value);
+        wc->extraBytes[offset + 1] = BYTE(value >> 8);
+        return old;
+    }
+    switch (offset) {
+    case GCW_HBRBACKGROUND:
+        wc->background = value;
+        break;
+    case GCW_HCURSOR:
+        wc->cursor = value;
+        break;
+    case GCW_HICON:
+        wc->icon = value;
+        break;
+    case GCW_STYLE:
+        wc->style = value;
+        break;
+    default:
+        return 0;
+    }
+    return old;
+}
+
+LONG GetClassLong(HWND hwnd, INT offset) {
+    WindowClass* wc = user::classOfWindow(hwnd);
+    if (!wc)
+        return 0;
+    if (offset == GCL_WNDPROC)
+        return user::paramFromFunction(wc->proc);
+    if (offset == GCL_MENUNAME)
+        return wc->menuId ? wc->menuId : user::paramFromPointer(wc->menuName.empty() ? nullptr : wc->menuName.c_str());
+    if (offset < 0 || size_t(offset) + 4 > wc->extraBytes.size())
+        return 0;
+    const uint8_t* b = &wc->extraBytes[offset];
+    return LONG(DWORD(b[0]) | DWORD(b[1]) << 8 | DWORD(b[2]) << 16 | DWORD(b[3]) << 24);
+}
+
+LONG SetClassLong(HWND hwnd, INT offset, LONG value) {
+    WindowClass* wc = user::classOfWindow(hwnd);
+    if (!wc)
+        return 0;
+    LONG old = GetClassLong(hwnd, offset);
+    if (offset == GCL_WNDPROC) {
+        if (auto proc = user::functionFromParam<WNDPROC>(value))
+            wc->proc = proc;
+        return old;
+    }
+    if (offset < 0 || size_t(offset) + 4 > wc->extraBytes.size())
+        return 0;
+    uint8_t* b = &wc->extraBytes[offset];
+    for (int i = 0; i < 4; ++i)
+        b[i] = uint8_t(DWORD(value) >> (8 * i));
+    return old;
+}

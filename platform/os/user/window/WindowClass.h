@@ -1,0 +1,43 @@
+// The registered window classes.
+//
+// Class names compare without regard to case. A program's classes belong to
+// the instance that registered them; the system's classes (and CS_GLOBALCLASS
+// ones) are found from every instance.
+#pragma once
+
+#include "platform/os/types.h"
+#include "platform/os/user/user.h"
+
+#include <string>
+#include <vector>
+
+namespace user {
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    INT classExtra = 0;
+    INT windowExtra = 0;
+    HINSTANCE instance = 0;
+    HICON icon = 0;
+    HCURSOR cursor = 0;
+    HBRUSH background = 0;
+    std::string menuName;
+    WORD menuId = 0; // when the menu is named by number
+    bool system = false;
+    std::vector<uint8_t> extraBytes;
+    int windowCount = 0;
+};
+
+// The class that CreateWindow with this name and instance uses; nullptr
+// when none is registered. name may be an integer atom.
+WindowClass* findClass(LPCSTR name, HINSTANCE instance);
+// Registers a class of the system (found from every instance, never freed
+// before shutdown).
+ATOM registerSystemClass(const WNDCLASS& wc);
+// Frees every class; the window manager's shutdown.
+void clearClasses();
+
+} // namespace user

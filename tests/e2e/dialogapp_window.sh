@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# End-to-end tests of the real window: dialogapp on the SDL host under Xvfb,
+# driven with xdotool and looked at with xwd.
+#
+#   dialogapp_window.sh ui   PROGRAM XWD_PIXELS   the dialog appears, keys and
+#                                                 a click reach it, OK ends it
+#   dialogapp_window.sh idle PROGRAM XWD_PIXELS   waiting for input costs no CPU
+#
+# Exits 77 (ctest's skip) when Xvfb is not installed.
+set -euo pipefail
+
+mode="$1"
+program="$2"
+pixels="$3"
+# The dialog's caption bar: the window manager's active caption colour.
+caption_rgb=(${SIXTEEN_CAPTION_RGB:-0 0 128})
+
+if ! command -v xvfb-run > /dev/null || ! command -v Xvfb > /dev/null; then
+  echo "Xvfb is not installed: skipping"
+  exit 77
+fi
+for tool in xdotool xwd; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "$tool is not installed" >&2
+    exit 1
+  fi
+done
+
+if [ -z "${SIXTEEN_E2E_DISPLAY:-}" ]; then
+  export SIXTEEN_E2E_DISPLAY=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2> /dev/null; then
+    kill "$pid" 2> /dev/null || true
+    wait "$pid" 2> /dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$work/program.log" ]; then
+    echo "--- program output" >&2
+    cat "$work/program.log" >&2
+  fi
+  exit 1
+}
+
+# In a sanitizer build, the desktop's own libraries that SDL loads (D-Bus,
+# the X and GL drivers) keep blocks to the end; the leak checker would count
+# them against the program. The platform's leaks are checked in-process.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# SDL's software renderer keeps the test independent of the GL drivers.
+SDL_RENDER_DRIVER=software "$program" --host=sdl --scale=1 --windir="$work/windir" > "$work/program.log" 2>&1 &
+pid=$!
+
+# SDL may replace its first window while it sets up the renderer, so the
+# window is looked up again until the dialog is drawn in a live one.
+find_window() {
+  xdotool search --onlyvisible --name '^dialogapp$' 2> /dev/null | tail -n 1 || true
+}
+window=""
+caption=""
+geometry=""
+for _ in $(seq 1 150); do
+  kill -0 "$pid" 2> /dev/null || fail "the program ended before its dialog appeared"
+  window="$(find_window)"
+  if [ -n "$window" ]; then
+    xwd -root -silent -out "$work/screen.xwd"
+    caption="$("$pixels" "$work/screen.xwd" find "${caption_rgb[@]}" 100 || true)"
+    geometry="$(xdotool getwindowgeometry --shell "$window" 2> /dev/null || true)"
+    [ -n "$caption" ] && [ -n "$geometry" ] && break
+  fi
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled dialogapp appeared"
+[ -n "$caption" ] || fail "no caption bar of colour ${caption_rgb[*]} on the screen"
+[ -n "$geometry" ] || fail "the window went away"
+read -r caption_x caption_y <<< "$caption"
+eval "$geometry"
+echo "host window at $X,$Y size ${WIDTH}x$HEIGHT; dialog caption at $caption"
+[ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "the window is ${WIDTH}x$HEIGHT, not the 800x600 screen"
+# The caption lies where the same program puts its dialog headless: in the
+# top rows of the dialog's rectangle as its window dump gives it.
+echo dump > "$work/dump.txt"
+"$program" --host=headless --windir="$work/windir" --script="$work/dump.txt" > "$work/dump.out" 2> /dev/null || true
+rectangle="$(grep -m 1 '"Test Application"' "$work/dump.out" | grep -o '([0-9-]*,[0-9-]*,[0-9-]*,[0-9-]*)' || true)"
+[ -n "$rectangle" ] || fail "the headless dump shows no dialog: $(cat "$work/dump.out")"
+IFS=',' read -r left top right bottom <<< "${rectangle//[()]/}"
+inside_x=$((caption_x - X))
+inside_y=$((caption_y - Y))
+echo "dialog at ($left,$top,$right,$bottom) on the screen; caption at $inside_x,$inside_y in the window"
+if [ "$inside_x" -lt "$left" ] || [ "$inside_x" -ge "$right" ] || [ "$inside_y" -lt "$top" ] ||
+  [ "$inside_y" -ge $((top + 30)) ]; then
+  fail "the caption is not at the top of the dialog"
+fi
+
+if [ "$mode" = idle ]; then
+  sleep 0.5
+  ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+  before="$(ticks)"
+  sleep 1
+  after="$(ticks)"
+  used=$((after - before))
+  echo "CPU time used over one second of idling: $used ticks"
+  [ "$used" -lt 5 ] || fail "an idle program used $used ticks of CPU in one second"
+  exit 0
+fi
+
+# Click the caption (activates the dialog and moves nothing), then walk the
+# focus away from OK and back, and press Enter on it.
+xdotool mousemove "$caption_x" "$caption_y"
+xdotool click 1
+sleep 0.2
+xdotool key Tab
+sleep 0.1
+xdotool key shift+Tab
+sleep 0.1
+xdotool key Return
+
+status=""
+for _ in $(seq 1 100); do
+  if ! kill -0 "$pid" 2> /dev/null; then
+    set +e
+    wait "$pid"
+    status=$?
+    set -e
+    pid=""
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$status" ] || fail "the program did not end after Enter on OK"
+[ "$status" -eq 0 ] || fail "the program ended with status $status instead of 0"
+echo "dialogapp ended with status 0 after OK"

@@ -1,0 +1,246 @@
+// Dialogs: the modal flow with its owner, OK with data exchange and
+// validation, Cancel, templates in memory, and the exchange routines.
+#include "tests/framework/FrameworkFixture.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using DialogTest = fwtest::FrameworkFixture;
+
+class CExchangeDlg : public CDialog {
+public:
+    explicit CExchangeDlg(UINT nID = fwtest::exchangeDialogId) : CDialog(nID) {}
+
+    int m_value = 5;
+    std::vector<BOOL> exchanges;
+    HWND ownerAtInit = 0;
+    BOOL ownerEnabledAtInit = TRUE;
+
+    BOOL OnInitDialog() override {
+        ownerAtInit = ::GetWindow(m_hWnd, GW_OWNER);
+        ownerEnabledAtInit = ownerAtInit ? ::IsWindowEnabled(ownerAtInit) : TRUE;
+        return CDialog::OnInitDialog();
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        exchanges.push_back(pDX->m_bSaveAndValidate);
+        DDX_Text(pDX, fwtest::valueControlId, m_value);
+        DDV_MinMaxInt(pDX, m_value, 1, 12);
+    }
+};
+
+TEST_F(DialogTest, EnterSavesTheDataAndEndsWithOk) {
+    CExchangeDlg dlg;
+    press(VK_RETURN);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.exchanges, (std::vector<BOOL>{FALSE, TRUE})) << "loaded at the start, saved by OK";
+    EXPECT_EQ(dlg.m_value, 5);
+    EXPECT_EQ(dlg.m_hWnd, 0) << "the object lets go of the closed dialog";
+}
+
+TEST_F(DialogTest, EscapeEndsWithCancelWithoutSaving) {
+    CExchangeDlg dlg;
+    press(VK_ESCAPE);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.exchanges, (std::vector<BOOL>{FALSE}));
+}
+
+TEST_F(DialogTest, AFailedValidationKeepsTheDialogOpen) {
+    CExchangeDlg dlg;
+    dlg.m_value = 40; // shown as it is, refused when saved
+    recordCreatedWindows();
+    press(VK_RETURN); // OK: the range check fails and says so
+    press(VK_RETURN); // closes the message box
+    press(VK_ESCAPE); // the dialog is still open
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.exchanges, (std::vector<BOOL>{FALSE, TRUE}));
+    EXPECT_TRUE(created("Please enter a whole number from 1 to 12.")) << createdWindowTexts().size();
+}
+
+TEST_F(DialogTest, TheOwnerIsTheMainWindowWhileItExists) {
+    const HWND main = ::CreateWindow("static", "main", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, 0, 0, 0, nullptr);
+    CWnd mainWnd;
+    mainWnd.Attach(main);
+    m_app->m_pMainWnd = &mainWnd;
+    CExchangeDlg dlg;
+    press(VK_ESCAPE);
+    dlg.DoModal();
+    EXPECT_EQ(dlg.ownerAtInit, main);
+    EXPECT_FALSE(dlg.ownerEnabledAtInit) << "the owner takes no input while the dialog runs";
+    EXPECT_TRUE(::IsWindowEnabled(main));
+    mainWnd.Detach();
+    ::DestroyWindow(main);
+
+    // The main window object outlived its window: the dialog has no owner.
+    m_app->m_pMainWnd = &mainWnd;
+    CExchangeDlg second;
+    press(VK_ESCAPE);
+    second.DoModal();
+    EXPECT_EQ(second.ownerAtInit, 0);
+    m_app->m_pMainWnd = nullptr;
+}
+
+// A template in the platform's binary format, as a program builds one in memory.
+std::vector<uint8_t> okOnlyTemplate() {
+    std::vector<uint8_t> t;
+    auto word = [&t](unsigned v) {
+        t.push_back(uint8_t(v));
+        t.push_back(uint8_t(v >> 8));
+    };
+    auto dword = [&](unsigned long v) {
+        word(unsigned(v & 0xFFFF));
+        word(unsigned(v >> 16));
+    };
+    auto text = [&t](const char* s) { t.insert(t.end(), s, s + std::strlen(s) + 1); };
+    dword(WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME);
+    t.push_back(1); // one item
+    word(20), word(20), word(120), word(40);
+    text(""), text(""), text("In memory");
+    word(40), word(12), word(40), word(14), word(IDOK);
+    dword(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON);
+    t.push_back(0x80); // button
+    text("OK");
+    t.push_back(0); // no creation data
+    return t;
+}
+
+TEST_F(DialogTest, ModalFromATemplateInMemoryAndAMissingTemplate) {
+    const std::vector<uint8_t> bytes = okOnlyTemplate();
+    const HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, (DWORD)bytes.size());
+    std::memcpy(::GlobalLock(block), bytes.data(), bytes.size());
+    ::GlobalUnlock(block);
+    CDialog dlg;
+    ASSERT_TRUE(dlg.InitModalIndirect(block));
+    recordCreatedWindows();
+    press(VK_RETURN);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(created("In memory"));
+    ::GlobalFree(block);
+
+    CExchangeDlg missing(999);
+    EXPECT_EQ(missing.DoModal(), -1);
+    EXPECT_TRUE(missing.exchanges.empty());
+}
+
+// The exchange routines on a modeless dialog, one variable kind at a time.
+class CKindsDlg : public CDialog {
+public:
+    enum Kind { Int, Uint, Long, Dword, Text } kind = Int;
+    int intValue = 0;
+    UINT uintValue = 0;
+    long longValue = 0;
+    DWORD dwordValue = 0;
+    CString textValue;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        switch (kind) {
+        case Int:
+            DDX_Text(pDX, fwtest::valueControlId, intValue);
+            break;
+        case Uint:
+            DDX_Text(pDX, fwtest::valueControlId, uintValue);
+            break;
+        case Long:
+            DDX_Text(pDX, fwtest::valueControlId, longValue);
+            break;
+        case Dword:
+            DDX_Text(pDX, fwtest::valueControlId, dwordValue);
+            break;
+        case Text:
+            DDX_Text(pDX, fwtest::valueControlId, textValue);
+            DDV_MaxChars(pDX, textValue, 4);
+            break;
+        }
+    }
+};
+
+TEST_F(DialogTest, TextExchangeParsesNumbersInThePlatformsWidths) {
+    CKindsDlg dlg;
+    ASSERT_TRUE(dlg.Create(fwtest::exchangeDialogId));
+    struct Case {
+        CKindsDlg::Kind kind;
+        const char* text;
+        bool ok;
+        long long value;
+    };
+    const Case cases[] = {
+        {CKindsDlg::Int, "12", true, 12},
+        {CKindsDlg::Int, "  -7 ", true, -7},
+        {CKindsDlg::Int, "32767", true, 32767},
+        {CKindsDlg::Int, "32768", false, 0},
+        {CKindsDlg::Int, "-32769", false, 0},
+        {CKindsDlg::Int, "1x", false, 0},
+        {CKindsDlg::Int, "", false, 0},
+        {CKindsDlg::Int, "-", false, 0},
+        {CKindsDlg::Uint, "65535", true, 65535},
+        {CKindsDlg::Uint, "-1", false, 0},
+        {CKindsDlg::Long, "-2147483648", true, -2147483648LL},
+        {CKindsDlg::Long, "2147483648", false, 0},
+        {CKindsDlg::Dword, "4294967295", true, 4294967295LL},
+        {CKindsDlg::Dword, "99999999999999999999", false, 0},
+        {CKindsDlg::Text, "abcd", true, 0},
+        {CKindsDlg::Text, "abcde", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dlg.kind = c.kind;
+        ::SetDlgItemText(dlg.m_hWnd, fwtest::valueControlId, c.text);
+        if (!c.ok)
+            press(VK_RETURN); // the message box that refuses the text
+        ASSERT_EQ(dlg.UpdateData(TRUE) != 0, c.ok);
+        if (!c.ok)
+            continue;
+        switch (c.kind) {
+        case CKindsDlg::Int:
+            EXPECT_EQ(dlg.intValue, c.value);
+            break;
+        case CKindsDlg::Uint:
+            EXPECT_EQ(dlg.uintValue, c.value);
+            break;
+        case CKindsDlg::Long:
+            EXPECT_EQ(dlg.longValue, c.value);
+            break;
+        case CKindsDlg::Dword:
+            EXPECT_EQ((long long)dlg.dwordValue, c.value);
+            break;
+        case CKindsDlg::Text:
+            EXPECT_STREQ(dlg.textValue, c.text);
+            break;
+        }
+    }
+    // Loading writes the variable's value into the control.
+    dlg.kind = CKindsDlg::Int;
+    dlg.intValue = -32768;
+    ASSERT_TRUE(dlg.UpdateData(FALSE));
+    char text[16] = {};
+    ::GetDlgItemText(dlg.m_hWnd, fwtest::valueControlId, text, (INT)sizeof(text));
+    EXPECT_STREQ(text, "-32768");
+    dlg.DestroyWindow();
+    EXPECT_EQ(dlg.m_hWnd, 0);
+}
+
+TEST_F(DialogTest, DialogColoursApplyToDialogsWithoutAFrameworkObject) {
+    m_app->SetDialogBkColor();
+    const HWND plain = ::CreateDialogParam(
+        AfxGetInstanceHandle(), MAKEINTRESOURCE(fwtest::exchangeDialogId), 0,
+        [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return FALSE; }, 0);
+    ASSERT_NE(plain, 0);
+    const HDC hdc = ::GetDC(plain);
+    const HBRUSH brush = (HBRUSH)::SendMessage(plain, WM_CTLCOLOR, hdc, MAKELPARAM(plain, CTLCOLOR_DLG));
+    EXPECT_NE(brush, 0);
+    EXPECT_EQ(brush, AfxDialogCtlColor(hdc, plain, CTLCOLOR_STATIC));
+    EXPECT_EQ(::GetTextColor(hdc), RGB(0, 0, 0));
+    LOGBRUSH logBrush{};
+    ::GetObject(brush, (INT)sizeof(logBrush), &logBrush);
+    EXPECT_EQ(logBrush.lbColor, RGB(192, 192, 192));
+    EXPECT_EQ(AfxDialogCtlColor(hdc, plain, CTLCOLOR_EDIT), 0) << "edits keep the system's colours";
+    ::ReleaseDC(plain, hdc);
+    ::DestroyWindow(plain);
+}
+
+} // namespace

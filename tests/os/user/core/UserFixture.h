@@ -1,0 +1,167 @@
+// A started platform (kernel, graphics, window manager) on a headless
+// screen, with a window class that records the messages it gets.
+#pragma once
+
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/kernel/kernel.h"
+#include "platform/os/user/user.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Recorded {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// What the recording windows and hooks saw, and how they answer.
+struct Recorder {
+    std::vector<Recorded> log;
+    // A message answered by the test instead of DefWindowProc.
+    std::map<UINT, std::function<LRESULT(HWND, WPARAM, LPARAM)>> answers;
+
+    std::vector<UINT> messagesOf(HWND hwnd, const std::vector<UINT>& only = {}) const {
+        std::vector<UINT> out;
+        for (const Recorded& r : log)
+            if ((!hwnd || r.hwnd == hwnd) &&
+                (only.empty() || std::find(only.begin(), only.end(), r.message) != only.end()))
+                out.push_back(r.message);
+        return out;
+    }
+    int count(HWND hwnd, UINT message) const {
+        int n = 0;
+        for (const Recorded& r : log)
+            n += r.hwnd == hwnd && r.message == message;
+        return n;
+    }
+    const Recorded* last(HWND hwnd, UINT message) const {
+        for (auto it = log.rbegin(); it != log.rend(); ++it)
+            if (it->hwnd == hwnd && it->message == message)
+                return &*it;
+        return nullptr;
+    }
+};
+
+inline Recorder* recorder = nullptr;
+
+// Hook codes recorded as messages above the platform's range.
+constexpr UINT cbtBase = 0xC000;
+
+inline LRESULT recordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (recorder) {
+        recorder->log.push_back({hwnd, msg, wParam, lParam});
+        auto it = recorder->answers.find(msg);
+        if (it != recorder->answers.end())
+            return it->second(hwnd, wParam, lParam);
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+inline LRESULT recordingCbtHook(INT code, WPARAM wParam, LPARAM lParam) {
+    if (recorder)
+        recorder->log.push_back({HWND(wParam), UINT(cbtBase + code), wParam, lParam});
+    return 0;
+}
+
+class UserFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_ = std::make_unique<host::HeadlessHost>(640, 480);
+        host::setCurrent(host_.get());
+        kernel::startup({});
+        gdi::startup();
+        user::startup();
+        recorder = &rec;
+        WNDCLASS wc{};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = recordingProc;
+        wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
+        wc.hCursor = LoadCursor(0, IDC_ARROW);
+        wc.lpszClassName = "rec";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        wc.style = 0;
+        wc.lpszClassName = "plain";
+        ASSERT_NE(RegisterClass(&wc), 0);
+        pump();
+        rec.log.clear();
+    }
+    void TearDown() override {
+        for (HHOOK h : hooks_)
+            UnhookWindowsHookEx(h);
+        user::shutdown();
+        recorder = nullptr;
+        gdi::shutdown();
+        kernel::shutdown();
+        host::setCurrent(nullptr);
+    }
+
+    HWND create(const char* text, DWORD style, int x, int y, int cx, int cy, HWND parent = 0, WORD id = 0,
+                const char* cls = "rec", DWORD exStyle = 0) {
+        return CreateWindowEx(exStyle, cls, text, style, INT(x), INT(y), INT(cx), INT(cy), parent, HMENU(id), 0,
+                              nullptr);
+    }
+
+    void hookCbt() { hooks_.push_back(SetWindowsHookEx(WH_CBT, recordingCbtHook, 0, 0)); }
+
+    // Runs the queue until it is empty, as a message loop would.
+    void pump() {
+        MSG msg;
+        for (int guard = 0; guard < 10000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++guard) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+
+    void mouse(host::Event::Kind kind, int x, int y, host::MouseButton button = host::MouseButton::Left) {
+        host::Event e;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        e.button = button;
+        host_->pushEvent(e);
+    }
+    void click(int x, int y) {
+        mouse(host::Event::Kind::MouseMove, x, y);
+        mouse(host::Event::Kind::MouseDown, x, y);
+        mouse(host::Event::Kind::MouseUp, x, y);
+    }
+    void key(uint16_t vk, bool down, const std::string& text = {}) {
+        host::Event e;
+        e.kind = down ? host::Event::Kind::KeyDown : host::Event::Kind::KeyUp;
+        e.virtualKey = vk;
+        host_->pushEvent(e);
+        if (down && !text.empty()) {
+            host::Event t;
+            t.kind = host::Event::Kind::Text;
+            t.text = text;
+            host_->pushEvent(t);
+        }
+    }
+    void press(uint16_t vk, const std::string& text = {}) {
+        key(vk, true, text);
+        key(vk, false);
+    }
+
+    uint32_t pixel(int x, int y) const {
+        const host::Surface& s = host_->screen();
+        const uint8_t* row = s.pixels + size_t(y) * size_t(s.pitch);
+        uint32_t p;
+        std::memcpy(&p, row + size_t(x) * 4, 4);
+        return p & 0xFFFFFF;
+    }
+    static uint32_t rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+    std::unique_ptr<host::HeadlessHost> host_;
+    Recorder rec;
+    std::vector<HHOOK> hooks_;
+};

@@ -1,0 +1,169 @@
+#include "PlatformFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace dlgtest {
+
+void PlatformFixture::SetUp() {
+    recorded().clear();
+    onNextIdle(nullptr);
+    host_ = std::make_unique<host::HeadlessHost>(800, 600);
+    host::setCurrent(host_.get());
+    windir_ = (std::filesystem::temp_directory_path() / "sixteen-dialog-tests").string();
+    kernel::StartupInfo info;
+    info.windowsDirectory = windir_;
+    info.moduleFileName = windir_ + "/dialog_tests";
+    kernel::startup(info);
+    gdi::startup();
+    user::startup();
+}
+
+void PlatformFixture::TearDown() {
+    user::shutdown();
+    gdi::shutdown();
+    kernel::shutdown();
+    host::setCurrent(nullptr);
+    host_.reset();
+}
+
+HINSTANCE PlatformFixture::addModule(const std::vector<TestResource>& resources) {
+    resources_.push_back(std::make_unique<std::vector<TestResource>>(resources));
+    auto entries = std::make_unique<std::vector<kernel::ResourceEntry>>();
+    for (const TestResource& r : *resources_.back())
+        entries->push_back(kernel::ResourceEntry{
+            {r.type, nullptr}, {r.name, nullptr}, 0x30, r.bytes.data(), uint32_t(r.bytes.size())});
+    auto module = std::make_unique<kernel::ResourceModuleData>(
+        kernel::ResourceModuleData{"TESTMOD", entries->data(), uint32_t(entries->size())});
+    HMODULE handle = kernel::registerModule(module.get(), windir_ + "/testmod.exe");
+    entries_.push_back(std::move(entries));
+    modules_.push_back(std::move(module));
+    return handle;
+}
+
+void PlatformFixture::pump() {
+    MSG msg;
+    for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+void PlatformFixture::key(uint16_t vk, bool down) {
+    host::Event e;
+    e.kind = down ? host::Event::Kind::KeyDown : host::Event::Kind::KeyUp;
+    e.virtualKey = vk;
+    host_->pushEvent(e);
+}
+
+void PlatformFixture::press(uint16_t vk) {
+    key(vk, true);
+    key(vk, false);
+}
+
+void PlatformFixture::pressWith(uint16_t modifier, uint16_t vk) {
+    key(modifier, true);
+    press(vk);
+    key(modifier, false);
+}
+
+void PlatformFixture::type(const std::string& text) {
+    host::Event e;
+    e.kind = host::Event::Kind::Text;
+    e.text = text;
+    host_->pushEvent(e);
+}
+
+void PlatformFixture::mouseMove(int x, int y) {
+    host::Event e;
+    e.kind = host::Event::Kind::MouseMove;
+    e.x = x;
+    e.y = y;
+    host_->pushEvent(e);
+}
+
+void PlatformFixture::mouseButton(int x, int y, bool down) {
+    host::Event e;
+    e.kind = down ? host::Event::Kind::MouseDown : host::Event::Kind::MouseUp;
+    e.x = x;
+    e.y = y;
+    host_->pushEvent(e);
+}
+
+void PlatformFixture::click(int x, int y) {
+    mouseMove(x, y);
+    mouseButton(x, y, true);
+    mouseButton(x, y, false);
+}
+
+namespace {
+
+std::function<void(HWND)>& idleAction() {
+    static std::function<void(HWND)> action;
+    return action;
+}
+
+bool isNoise(UINT msg) {
+    return msg == WM_PAINT || msg == WM_NCPAINT || msg == WM_ERASEBKGND || msg == WM_MOUSEMOVE ||
+           msg == WM_NCMOUSEMOVE || msg == WM_SETCURSOR || msg == WM_NCHITTEST || msg == WM_CTLCOLOR;
+}
+
+LRESULT recordingWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (!isNoise(msg))
+        recorded().push_back(RecordedMessage{hwnd, msg, wParam, lParam});
+    if (msg == WM_ENTERIDLE && idleAction()) {
+        auto action = std::move(idleAction());
+        idleAction() = nullptr;
+        action(HWND(lParam));
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+} // namespace
+
+std::vector<RecordedMessage>& recorded() {
+    static std::vector<RecordedMessage> r;
+    return r;
+}
+
+std::vector<RecordedMessage> recordedOf(UINT message) {
+    std::vector<RecordedMessage> out;
+    for (const auto& m : recorded())
+        if (m.message == message)
+            out.push_back(m);
+    return out;
+}
+
+void onNextIdle(std::function<void(HWND)> action) { idleAction() = std::move(action); }
+
+void PlatformFixture::pumpDialog(HWND dialog) {
+    MSG msg;
+    for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i) {
+        if (!IsWindow(dialog) || !IsDialogMessage(dialog, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+}
+
+HWND PlatformFixture::makeTopLevel(DWORD style, const char* title) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = recordingWndProc;
+    wc.lpszClassName = "DlgTestOwner";
+    wc.hbrBackground = HBRUSH(GetStockObject(WHITE_BRUSH));
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    RegisterClass(&wc);
+    HWND hwnd = CreateWindow("DlgTestOwner", title, style, 100, 100, 300, 200, 0, 0, 0, nullptr);
+    pump();
+    return hwnd;
+}
+
+uint32_t PlatformFixture::pixel(int x, int y) {
+    gdi::flushScreen();
+    host::Surface& s = host_->screen();
+    const auto* row = reinterpret_cast<const uint32_t*>(s.pixels + size_t(y) * size_t(s.pitch));
+    return row[x] & 0xFFFFFF;
+}
+
+} // namespace dlgtest

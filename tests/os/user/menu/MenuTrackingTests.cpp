@@ -1,0 +1,211 @@
+// Tracking open menus through the message queue: the system menu from the
+// keyboard and the mouse, TrackPopupMenu, and the messages the owner sees.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../dialog/PlatformFixture.h"
+#include "platform/os/user/menu/PopupMenuWindow.h"
+#include "platform/os/user/menu/SystemMenuTracker.h"
+
+namespace {
+
+constexpr UINT kAbout = 0x10;
+
+class MenuTrackingTest : public dlgtest::PlatformFixture {
+protected:
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        hwnd = makeTopLevel();
+        HMENU menu = GetSystemMenu(hwnd, FALSE);
+        AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenu(menu, MF_STRING, kAbout, "&About test...");
+        dlgtest::recorded().clear();
+    }
+
+    // The command the menu posted, 0 for none; the posted message is taken
+    // from the queue without running it.
+    UINT postedCommand(UINT message) {
+        MSG msg;
+        if (PeekMessage(&msg, hwnd, message, message, PM_REMOVE))
+            return msg.wParam;
+        return 0;
+    }
+
+    // The screen centre of an item of the system menu, where it opens.
+    POINT systemItemCentre(int index) {
+        RECT window;
+        GetWindowRect(hwnd, &window);
+        RECT box = user::systemMenuBoxRect(hwnd);
+        user::PopupMenuLayout layout = user::layoutPopupMenu(GetSystemMenu(hwnd, FALSE));
+        const RECT& item = layout.items[size_t(index)];
+        return POINT{INT(window.left + box.left + (item.left + item.right) / 2),
+                     INT(window.top + box.bottom + (item.top + item.bottom) / 2)};
+    }
+
+    HWND hwnd = 0;
+};
+
+} // namespace
+
+TEST_F(MenuTrackingTest, KeyboardChoosesSkippingSeparatorsAndNotChoosingGrayedItems) {
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> keys;
+        std::string typed; // characters after the keys
+        UINT command;
+    };
+    const Case cases[] = {
+        {"down twice", {VK_DOWN, VK_DOWN, VK_RETURN}, "", SC_SIZE},
+        {"up wraps to the last item", {VK_UP, VK_RETURN}, "", kAbout},
+        {"separators are skipped", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, "", SC_CLOSE},
+        {"a grayed item is not chosen", {VK_RETURN, VK_ESCAPE}, "", 0},
+        {"escape closes", {VK_ESCAPE}, "", 0},
+        {"mnemonic", {}, "c", SC_CLOSE},
+        {"mnemonic of the added item", {VK_DOWN}, "a", kAbout},
+    };
+    for (const Case& c : cases) {
+        for (uint16_t k : c.keys)
+            press(k);
+        if (!c.typed.empty())
+            type(c.typed);
+        user::trackSystemMenu(hwnd, true);
+        EXPECT_EQ(postedCommand(WM_SYSCOMMAND), c.command) << c.name;
+        EXPECT_EQ(FindWindow(user::kPopupMenuClass, nullptr), 0) << c.name;
+    }
+}
+
+TEST_F(MenuTrackingTest, OwnerSeesInitSelectAndCloseMessagesInOrder) {
+    press(VK_DOWN);
+    press(VK_ESCAPE);
+    user::trackSystemMenu(hwnd, true);
+    HMENU menu = GetSystemMenu(hwnd, FALSE);
+    std::vector<dlgtest::RecordedMessage> seen;
+    for (const auto& m : dlgtest::recorded())
+        if (m.message == WM_INITMENU || m.message == WM_INITMENUPOPUP || m.message == WM_MENUSELECT)
+            seen.push_back(m);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].message, WM_INITMENU);
+    EXPECT_EQ(seen[0].wParam, menu);
+    EXPECT_EQ(seen[1].message, WM_INITMENUPOPUP);
+    EXPECT_EQ(seen[1].wParam, menu);
+    EXPECT_EQ(HIWORD(seen[1].lParam), 1); // the system menu
+    EXPECT_EQ(seen[2].wParam, SC_RESTORE);
+    EXPECT_EQ(LOWORD(seen[2].lParam), MF_SYSMENU | MF_HILITE | MF_GRAYED);
+    EXPECT_EQ(HIWORD(seen[2].lParam), menu);
+    EXPECT_EQ(seen[3].wParam, SC_MOVE);
+    EXPECT_EQ(seen[4].wParam, 0);
+    EXPECT_EQ(seen[4].lParam, MAKELPARAM(0xFFFF, 0));
+}
+
+TEST_F(MenuTrackingTest, MouseClickChoosesAndAClickOutsideCloses) {
+    POINT close = systemItemCentre(6);
+    click(close.x, close.y);
+    user::trackSystemMenu(hwnd, false);
+    EXPECT_EQ(postedCommand(WM_SYSCOMMAND), SC_CLOSE);
+
+    click(790, 590);
+    user::trackSystemMenu(hwnd, false);
+    EXPECT_EQ(postedCommand(WM_SYSCOMMAND), 0u);
+
+    // A click on a grayed item leaves the menu open for the next one.
+    POINT restore = systemItemCentre(0), about = systemItemCentre(10);
+    click(restore.x, restore.y);
+    click(about.x, about.y);
+    user::trackSystemMenu(hwnd, false);
+    EXPECT_EQ(postedCommand(WM_SYSCOMMAND), kAbout);
+}
+
+TEST_F(MenuTrackingTest, PressOnTheSystemBoxDragAndReleaseChooses) {
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    RECT box = user::systemMenuBoxRect(hwnd);
+    int bx = window.left + (box.left + box.right) / 2, by = window.top + (box.top + box.bottom) / 2;
+    POINT move = systemItemCentre(1);
+    mouseMove(bx, by);
+    mouseButton(bx, by, true);
+    mouseMove(move.x, move.y - 2);
+    mouseMove(move.x, move.y);
+    mouseButton(move.x, move.y, false);
+    MSG msg;
+    bool found = false;
+    for (int i = 0; i < 200 && !found && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i) {
+        if (msg.message == WM_SYSCOMMAND && msg.hwnd == hwnd && msg.wParam == SC_MOVE)
+            found = true;
+        else
+            DispatchMessage(&msg);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(MenuTrackingTest, TrackPopupMenuSendsTheChosenCommand) {
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 501, "&One");
+    AppendMenu(popup, MF_STRING | MF_CHECKED, 502, "&Two");
+    AppendMenu(popup, MF_STRING, 503, "Th&ree");
+    press(VK_DOWN);
+    press(VK_DOWN);
+    press(VK_RETURN);
+    EXPECT_TRUE(TrackPopupMenu(popup, TPM_LEFTALIGN, 200, 150, 0, hwnd, nullptr));
+    EXPECT_EQ(postedCommand(WM_COMMAND), 502);
+    EXPECT_EQ(dlgtest::recordedOf(WM_INITMENUPOPUP).at(0).lParam, 0); // not a system menu
+
+    user::PopupMenuLayout layout = user::layoutPopupMenu(popup);
+    click(200 + layout.width / 2, 150 + (layout.items[2].top + layout.items[2].bottom) / 2);
+    EXPECT_TRUE(TrackPopupMenu(popup, TPM_LEFTALIGN, 200, 150, 0, hwnd, nullptr));
+    EXPECT_EQ(postedCommand(WM_COMMAND), 503);
+    EXPECT_FALSE(TrackPopupMenu(0x7777, 0, 0, 0, 0, hwnd, nullptr));
+    DestroyMenu(popup);
+}
+
+TEST_F(MenuTrackingTest, InputEndingWhileTheMenuIsOpenReleasesCaptureAndCloses) {
+    EXPECT_THROW(user::trackSystemMenu(hwnd, true), host::ScriptExit);
+    EXPECT_EQ(FindWindow(user::kPopupMenuClass, nullptr), 0);
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(MenuTrackingTest, ADoubleClickOnTheSystemBoxClosesTheWindow) {
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    RECT box = user::systemMenuBoxRect(hwnd);
+    int bx = window.left + (box.left + box.right) / 2, by = window.top + (box.top + box.bottom) / 2;
+    click(bx, by);
+    click(bx, by);
+    pump();
+    EXPECT_FALSE(IsWindow(hwnd));
+    auto system = dlgtest::recordedOf(WM_SYSCOMMAND);
+    ASSERT_FALSE(system.empty());
+    EXPECT_EQ(system.back().wParam & 0xFFF0, SC_CLOSE);
+}
+
+TEST_F(MenuTrackingTest, TheOpenMenuShowsTheSelectionAndGrayedItems) {
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 1, "&Enabled");
+    AppendMenu(popup, MF_STRING | MF_GRAYED, 2, "&Grayed");
+    user::PopupMenuLayout layout = user::layoutPopupMenu(popup);
+    std::vector<uint32_t> firstRow, secondRow;
+    const RECT& first = layout.items[0];
+    const RECT& second = layout.items[1];
+    dlgtest::onNextIdle([&](HWND menuWindow) {
+        char cls[16] = {};
+        GetClassName(menuWindow, cls, sizeof cls);
+        EXPECT_STREQ(cls, user::kPopupMenuClass);
+        for (int x = 300 + first.left; x < 300 + first.right; ++x)
+            firstRow.push_back(pixel(x, 100 + (first.top + first.bottom) / 2));
+        for (int x = 300 + second.left; x < 300 + second.right; ++x)
+            secondRow.push_back(pixel(x, 100 + (second.top + second.bottom) / 2));
+        press(VK_ESCAPE);
+    });
+    press(VK_DOWN);
+    TrackPopupMenu(popup, 0, 300, 100, 0, hwnd, nullptr);
+    DestroyMenu(popup);
+    auto count = [](const std::vector<uint32_t>& row, uint32_t colour) {
+        return std::count(row.begin(), row.end(), colour);
+    };
+    ASSERT_FALSE(firstRow.empty());
+    EXPECT_GT(count(firstRow, dlgtest::sysColor(COLOR_HIGHLIGHT)), long(firstRow.size() / 2)); // selected
+    EXPECT_GT(count(firstRow, dlgtest::sysColor(COLOR_HIGHLIGHTTEXT)), 0);
+    EXPECT_GT(count(secondRow, dlgtest::sysColor(COLOR_MENU)), long(secondRow.size() / 2));
+    EXPECT_GT(count(secondRow, dlgtest::sysColor(COLOR_GRAYTEXT)), 0);
+    EXPECT_EQ(count(secondRow, dlgtest::sysColor(COLOR_MENUTEXT)), 0);
+}

@@ -1,0 +1,271 @@
+// dialogapp driven as a user would drive it, in-process on the headless host.
+// Every run checks for leaked handles (--check-leaks makes a leak exit 4).
+#include "programs/dialogapp/TestApp.h"
+#include "tests/support/ProgramRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using sixteen::testing::ProgramRun;
+using sixteen::testing::runScript;
+
+struct DumpLine {
+    int depth = -1;
+    std::string className;
+    std::string text;
+    RECT rect{};
+    std::string flags;
+};
+
+// The windows of a dump, in its order; menu lines are skipped.
+std::vector<DumpLine> parseDump(const std::string& out) {
+    std::vector<DumpLine> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        DumpLine d;
+        char handle[16], cls[64];
+        int depth;
+        if (std::sscanf(line.c_str(), "%d %15s %63s", &depth, handle, cls) != 3)
+            continue;
+        const size_t q1 = line.find('"'), q2 = line.find('"', q1 + 1);
+        const size_t paren = line.find('(', q2);
+        if (q1 == std::string::npos || q2 == std::string::npos || paren == std::string::npos)
+            continue;
+        int l, t, r, b;
+        if (std::sscanf(line.c_str() + paren, "(%d,%d,%d,%d)", &l, &t, &r, &b) != 4)
+            continue;
+        d.depth = depth;
+        d.className = cls;
+        d.text = line.substr(q1 + 1, q2 - q1 - 1);
+        d.rect = RECT{(INT)l, (INT)t, (INT)r, (INT)b};
+        d.flags = line.substr(line.find(')', paren) + 1);
+        lines.push_back(d);
+    }
+    return lines;
+}
+
+const DumpLine* findWindow(const std::vector<DumpLine>& lines, const std::string& text) {
+    for (const DumpLine& line : lines) {
+        if (line.text == text)
+            return &line;
+    }
+    return nullptr;
+}
+
+int centreX(const RECT& r) { return (r.left + r.right) / 2; }
+int centreY(const RECT& r) { return (r.top + r.bottom) / 2; }
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void expectCleanEnd(const ProgramRun& run) {
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
+}
+
+TEST(DialogApp, MainDialogIsCentredOnTheScreenWithTheAboutItemLast) {
+    const ProgramRun run = runScript("dialogapp", "dump\nkey Escape\n");
+    expectCleanEnd(run);
+    const auto windows = parseDump(run.out);
+    const DumpLine* dialog = findWindow(windows, "Test Application");
+    ASSERT_NE(dialog, nullptr) << run.out;
+    const int width = dialog->rect.right - dialog->rect.left;
+    const int height = dialog->rect.bottom - dialog->rect.top;
+    EXPECT_EQ(dialog->rect.left, 400 - width / 2);
+    EXPECT_EQ(dialog->rect.top, 300 - height / 2);
+    EXPECT_NE(findWindow(windows, "TODO: Place dialog controls here."), nullptr);
+
+    // The system menu's last two entries are the separator and the About item.
+    const size_t menu = run.out.find("[system menu]");
+    ASSERT_NE(menu, std::string::npos);
+    const size_t end = run.out.find("\n  1 ", menu);
+    const std::string menuText = run.out.substr(menu, end - menu);
+    const std::string ending = "separator\n    item 16 \"&About test...\"";
+    ASSERT_GE(menuText.size(), ending.size());
+    EXPECT_EQ(menuText.substr(menuText.size() - ending.size()), ending) << menuText;
+    EXPECT_EQ(menuText.find("item 16", menuText.find("item 16") + 1), std::string::npos) << "one About item only";
+}
+
+// Alt+Space opens the system menu, Up reaches its last item: About.
+constexpr const char* openAboutByMenu = "key Alt+Space\nkey Up\nkey Enter\n";
+
+TEST(DialogApp, AboutBoxOpensCentredOverTheMainDialogAndEachWayClosesIt) {
+    struct Case {
+        const char* name;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"Enter", "key Enter\n"},
+        {"Escape", "key Escape\n"},
+        // The window manager takes a message posted by a script command only
+        // with the next input, so a mouse move follows the close.
+        {"Close", "close \"Quillmark\"\nmove 1 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script = std::string(openAboutByMenu) + "dump\n" + c.close + "dump\nkey Escape\n";
+        const ProgramRun run = runScript("dialogapp", script);
+        expectCleanEnd(run);
+        const size_t secondDump = run.out.find("\n0 ", run.out.find("Test Application"));
+        ASSERT_NE(secondDump, std::string::npos) << run.out;
+        const auto open = parseDump(run.out.substr(0, secondDump));
+        const auto closed = parseDump(run.out.substr(secondDump));
+
+        const DumpLine* about = findWindow(open, "Quillmark");
+        const DumpLine* main = findWindow(open, "Test Application");
+        ASSERT_NE(about, nullptr) << run.out;
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(centreX(about->rect), centreX(main->rect)) << "centred over the main dialog";
+        EXPECT_LE(std::abs(centreY(about->rect) - centreY(main->rect)), 1);
+        EXPECT_NE(main->flags.find("disabled"), std::string::npos) << "the owner takes no input meanwhile";
+        EXPECT_NE(findWindow(open, "test Version 1.0"), nullptr);
+        EXPECT_NE(findWindow(open, "Brindlecote"), nullptr);
+        EXPECT_NE(findWindow(open, "OK"), nullptr);
+
+        EXPECT_EQ(findWindow(closed, "Quillmark"), nullptr) << run.out;
+        const DumpLine* mainAfter = findWindow(closed, "Test Application");
+        ASSERT_NE(mainAfter, nullptr);
+        EXPECT_EQ(mainAfter->flags.find("disabled"), std::string::npos);
+    }
+}
+
+TEST(DialogApp, OkAndCancelEndTheProgramAndWriteTheProfileBack) {
+    // A quoted value reads without its quotes and is written back without them,
+    // so the file shows that the write-back ran.
+    const std::string profile = "[Recent File List]\nFile1=\"C:\\DOCS\\A.TXT\"\nFile2=C:\\B.TXT\n"
+                                "[Settings]\nPreviewPages=2\n";
+    for (const char* ending : {"key Enter\n", "click \"Cancel\"\n", "click \"OK\"\n", "key Escape\n"}) {
+        SCOPED_TRACE(ending);
+        sixteen::testing::ScriptOptions options;
+        options.windowsFiles = {{"dialogapp.INI", profile}};
+        const ProgramRun run = runScript("dialogapp", ending, options);
+        expectCleanEnd(run);
+        const std::string written = readFile(run.windowsDirectory + "/dialogapp.INI");
+        EXPECT_NE(written.find("File1=C:\\DOCS\\A.TXT"), std::string::npos) << written;
+        EXPECT_NE(written.find("File2=C:\\B.TXT"), std::string::npos) << written;
+        EXPECT_NE(written.find("PreviewPages=2"), std::string::npos) << written;
+    }
+}
+
+TEST(DialogApp, MinimisedFromOutsideItStaysUsableAndEndsCleanly) {
+    const ProgramRun run = runScript("dialogapp", "show \"Test Application\" minimize\ndump\nshot min.png\n"
+                                                  "show \"Test Application\" restore\ndump\nkey Escape\n");
+    expectCleanEnd(run);
+    const size_t secondDump = run.out.find("\n0 ", run.out.find("Test Application"));
+    ASSERT_NE(secondDump, std::string::npos) << run.out;
+    const auto first = parseDump(run.out.substr(0, secondDump));
+    const auto second = parseDump(run.out.substr(secondDump));
+    const DumpLine* minimised = findWindow(first, "Test Application");
+    const DumpLine* restored = findWindow(second, "Test Application");
+    ASSERT_NE(minimised, nullptr);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_NE(minimised->flags.find("minimized"), std::string::npos) << run.out;
+    EXPECT_EQ(restored->flags.find("minimized"), std::string::npos);
+}
+
+// Posts one system command to the main dialog when it is first activated,
+// as another program could.
+struct SystemCommandSender {
+    static inline UINT command = 0;
+    static inline HHOOK hook = 0;
+    static inline bool sent = false;
+
+    static LRESULT cbt(INT code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_ACTIVATE && !sent) {
+            char text[64] = {};
+            ::GetWindowText((HWND)wParam, text, (INT)sizeof(text));
+            if (std::string(text) == "Test Application") {
+                sent = true;
+                ::PostMessage((HWND)wParam, WM_SYSCOMMAND, command, 0);
+            }
+        }
+        return ::CallNextHookEx(hook, code, wParam, lParam);
+    }
+};
+
+// An application object that installs the sender before the program starts.
+class CommandSendingApp : public CTestApp {
+public:
+    BOOL InitInstance() override {
+        SystemCommandSender::sent = false;
+        SystemCommandSender::hook = ::SetWindowsHookEx(WH_CBT, SystemCommandSender::cbt, 0, 0);
+        const BOOL result = CTestApp::InitInstance();
+        ::UnhookWindowsHookEx(SystemCommandSender::hook);
+        return result;
+    }
+};
+
+TEST(DialogApp, EverySystemCommandWithTheAboutBitsOpensTheAboutBox) {
+    struct Case {
+        UINT command;
+        bool opensAbout;
+    };
+    const Case cases[] = {{0x0010, true},  {0x0013, true},  {0x001F, true},     {0x000F, false},
+                          {0x0020, false}, {0x0110, false}, {SC_RESTORE, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        CommandSendingApp app;
+        SystemCommandSender::command = c.command;
+        const std::string script = c.opensAbout ? "dump\nkey Escape\nkey Escape\n" : "dump\nkey Escape\n";
+        const ProgramRun run = runScript("dialogapp", script);
+        expectCleanEnd(run);
+        EXPECT_EQ(findWindow(parseDump(run.out), "Quillmark") != nullptr, c.opensAbout) << run.out;
+    }
+}
+
+// The main dialog lives on InitInstance's stack; once it has closed, the
+// framework's end of the program must not reach it through m_pMainWnd.
+class ExitMessageApp : public CTestApp {
+public:
+    static inline bool mainWindowCleared = false;
+    static inline bool ownerless = false;
+
+    int ExitInstance() override {
+        mainWindowCleared = m_pMainWnd == nullptr && AfxGetMainWnd() == nullptr;
+        ownerless = CWnd::GetSafeOwner(nullptr) == nullptr;
+        AfxMessageBox("Goodbye");
+        return CTestApp::ExitInstance();
+    }
+};
+
+TEST(DialogApp, ExitInstanceRunsAfterTheMainDialogWithoutReachingIt) {
+    ExitMessageApp app;
+    ExitMessageApp::mainWindowCleared = ExitMessageApp::ownerless = false;
+    const ProgramRun run = runScript("dialogapp", "key Escape\ndump\nkey Enter\n");
+    expectCleanEnd(run);
+    EXPECT_TRUE(ExitMessageApp::mainWindowCleared);
+    EXPECT_TRUE(ExitMessageApp::ownerless);
+    const auto windows = parseDump(run.out);
+    EXPECT_NE(findWindow(windows, "Goodbye"), nullptr) << run.out;
+    EXPECT_EQ(findWindow(windows, "Test Application"), nullptr) << run.out;
+    // The box carries the application's name, the executable's, as its caption.
+    EXPECT_NE(findWindow(windows, "dialogapp"), nullptr) << run.out;
+}
+
+} // namespace
+
+namespace {
+
+// The minimised dialog draws its icon at this offset in each direction.
+TEST(DialogApp, IconOffsetRoundsAnOddLeftoverUpAndTruncatesTowardZero) {
+    struct Case {
+        INT extent, icon, offset;
+    };
+    const Case cases[] = {{37, 32, 3},  {36, 32, 2}, {32, 32, 0},  {33, 32, 1},
+                          {20, 32, -5}, {31, 32, 0}, {0, 32, -15}, {-32768, 32, 16368}}; // the last wraps in 16 bits
+    for (const Case& c : cases)
+        EXPECT_EQ(CSkeletonDlg::IconOffset(c.extent, c.icon), c.offset) << c.extent;
+}
+
+} // namespace
