@@ -159,6 +159,11 @@ bool HeadlessHost::waitEvent(Event& event, uint32_t deadline) {
         consecutivePolls_ = 0;
         if (!script_ || !script_->runNext(*this))
             throw ScriptExit(ScriptExit::StillRunning, "program still running");
+        // A command that queued no input (show, close, dump, a clipboard
+        // change) may still have given the program work: posted messages or
+        // windows to repaint. Let it run before the next command.
+        if (queue_.empty() && !waitEnd_)
+            return false;
     }
 }
 

@@ -108,9 +108,7 @@ TEST(DialogApp, AboutBoxOpensCentredOverTheMainDialogAndEachWayClosesIt) {
     const Case cases[] = {
         {"Enter", "key Enter\n"},
         {"Escape", "key Escape\n"},
-        // The window manager takes a message posted by a script command only
-        // with the next input, so a mouse move follows the close.
-        {"Close", "close \"Quillmark\"\nmove 1 1\n"},
+        {"Close", "close \"Quillmark\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
