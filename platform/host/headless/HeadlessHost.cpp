@@ -32,18 +32,7 @@ void HeadlessHost::present(const Rect& dirty) {
 
 void HeadlessHost::setCursor(const uint32_t*, int width, int, int, int) { cursorWidth_ = width; }
 
-bool HeadlessHost::lockKeyOn(uint16_t virtualKey) {
-    switch (virtualKey) {
-    case VK_CAPITAL:
-        return capsLock_;
-    case VK_NUMLOCK:
-        return numLock_;
-    case VK_SCROLL:
-        return scrollLock_;
-    default:
-        return false;
-    }
-}
+bool HeadlessHost::lockKeyOn(uint16_t virtualKey) { return lockKeys_.isOn(virtualKey); }
 
 bool HeadlessHost::clipboardText(std::string& text) {
     if (!clipboard_)
@@ -59,12 +48,7 @@ void HeadlessHost::queueEvent(const Event& event) {
         mouseX_ = event.x;
         mouseY_ = event.y;
     } else if (event.kind == Event::Kind::KeyDown && !event.repeat) {
-        if (event.virtualKey == VK_CAPITAL)
-            capsLock_ = !capsLock_;
-        else if (event.virtualKey == VK_NUMLOCK)
-            numLock_ = !numLock_;
-        else if (event.virtualKey == VK_SCROLL)
-            scrollLock_ = !scrollLock_;
+        lockKeys_.press(event.virtualKey);
     }
     queue_.push_back(event);
 }

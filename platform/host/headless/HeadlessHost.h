@@ -16,6 +16,7 @@
 #pragma once
 
 #include "platform/host/Host.h"
+#include "platform/host/LockKeys.h"
 #include "platform/host/script/ScriptRunner.h"
 #include "platform/host/script/ScriptTarget.h"
 
@@ -85,7 +86,7 @@ private:
     int pollLimit_ = defaultPollLimit;
     std::unique_ptr<ScriptRunner> script_;
     int mouseX_ = 0, mouseY_ = 0;
-    bool capsLock_ = false, numLock_ = false, scrollLock_ = false;
+    LockKeys lockKeys_;
     std::vector<unsigned> beeps_;
     std::optional<std::string> clipboard_;
     int presents_ = 0;

@@ -169,23 +169,12 @@ uint32_t SdlHost::now() { return SDL_GetTicks(); }
 
 void SdlHost::readLockState() {
     const SDL_Keymod mods = SDL_GetModState();
-    capsLock_ = (mods & KMOD_CAPS) != 0;
-    numLock_ = (mods & KMOD_NUM) != 0;
-    scrollLock_ = (mods & KMOD_SCROLL) != 0;
+    lockKeys_.caps = (mods & KMOD_CAPS) != 0;
+    lockKeys_.num = (mods & KMOD_NUM) != 0;
+    lockKeys_.scroll = (mods & KMOD_SCROLL) != 0;
 }
 
-bool SdlHost::lockKeyOn(uint16_t virtualKey) {
-    switch (virtualKey) {
-    case VK_CAPITAL:
-        return capsLock_;
-    case VK_NUMLOCK:
-        return numLock_;
-    case VK_SCROLL:
-        return scrollLock_;
-    default:
-        return false;
-    }
-}
+bool SdlHost::lockKeyOn(uint16_t virtualKey) { return lockKeys_.isOn(virtualKey); }
 
 void SdlHost::queueEvent(const Event& event) {
     if (event.kind == Event::Kind::MouseMove) {
@@ -230,7 +219,7 @@ void SdlHost::translate(const SDL_Event& sdl) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         readLockState();
-        event.virtualKey = virtualKeyFor(sdl.key.keysym, numLock_);
+        event.virtualKey = virtualKeyFor(sdl.key.keysym, lockKeys_.num);
         if (event.virtualKey == 0)
             return;
         event.kind = sdl.type == SDL_KEYDOWN ? Event::Kind::KeyDown : Event::Kind::KeyUp;

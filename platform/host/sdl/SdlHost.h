@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/host/Host.h"
+#include "platform/host/LockKeys.h"
 #include "platform/host/script/ScriptRunner.h"
 #include "platform/host/script/ScriptTarget.h"
 
@@ -80,7 +81,7 @@ private:
     std::deque<Event> queue_;
     std::vector<std::string> droppedFiles_;
     int mouseX_ = 0, mouseY_ = 0;
-    bool capsLock_ = false, numLock_ = false, scrollLock_ = false;
+    LockKeys lockKeys_;
     std::unique_ptr<ScriptRunner> script_;
     std::optional<uint32_t> scriptWaitEnd_;
     int consecutivePolls_ = 0;

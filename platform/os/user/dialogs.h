@@ -41,17 +41,7 @@
 #define DWL_DLGPROC 4
 #define DWL_USER 8
 
-// The kinds of WM_CTLCOLOR, in HIWORD(lParam).
-#ifndef CTLCOLOR_MSGBOX
-#define CTLCOLOR_MSGBOX 0
-#define CTLCOLOR_EDIT 1
-#define CTLCOLOR_LISTBOX 2
-#define CTLCOLOR_BTN 3
-#define CTLCOLOR_DLG 4
-#define CTLCOLOR_SCROLLBAR 5
-#define CTLCOLOR_STATIC 6
-#define CTLCOLOR_MAX 8
-#endif
+// The kinds of WM_CTLCOLOR (CTLCOLOR_*) come with the message, in user.h.
 
 // Button styles, notifications and messages.
 #define BS_PUSHBUTTON 0x00L

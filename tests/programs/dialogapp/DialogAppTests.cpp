@@ -1,6 +1,7 @@
 // dialogapp driven as a user would drive it, in-process on the headless host.
 // Every run checks for leaked handles (--check-leaks makes a leak exit 4).
 #include "programs/dialogapp/TestApp.h"
+#include "tests/host/PngFile.h"
 #include "tests/support/ProgramRunner.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,30 @@ TEST(DialogApp, MinimisedFromOutsideItStaysUsableAndEndsCleanly) {
     ASSERT_NE(restored, nullptr);
     EXPECT_NE(minimised->flags.find("minimized"), std::string::npos) << run.out;
     EXPECT_EQ(restored->flags.find("minimized"), std::string::npos);
+
+    // The icon fills the 32 x 32 iconic window exactly (offset (32 - 32 + 1) / 2
+    // = 0), drawn over the erased background: a pixel off in either direction
+    // moves the icon's outline and caption away from these places.
+    ASSERT_EQ(run.shots.size(), 1u);
+    host::testing::RgbPicture shot;
+    ASSERT_TRUE(host::testing::readPng(run.shots[0], shot));
+    const struct {
+        int x, y;
+        COLORREF colour;
+    } pixels[] = {
+        {0, 0, RGB(192, 192, 192)}, // transparent corner: the desktop shows
+        {1, 3, RGB(0, 0, 0)},       // outline
+        {2, 4, RGB(0, 0, 128)},     // caption
+        {3, 5, RGB(255, 255, 255)}, // system-menu box
+        {30, 4, RGB(128, 128, 128)}, // shadow
+        {5, 13, RGB(0, 0, 0)},      // first line of text
+    };
+    for (const auto& p : pixels) {
+        const int x = minimised->rect.left + p.x, y = minimised->rect.top + p.y;
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < shot.width && y < shot.height);
+        const uint8_t* rgb = &shot.rgb[(size_t(y) * size_t(shot.width) + size_t(x)) * 3];
+        EXPECT_EQ(RGB(rgb[0], rgb[1], rgb[2]), p.colour) << "icon pixel " << p.x << "," << p.y;
+    }
 }
 
 // Posts one system command to the main dialog when it is first activated,

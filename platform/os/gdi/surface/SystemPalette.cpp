@@ -18,12 +18,14 @@ SystemPalette::SystemPalette() {
     }
 }
 
-uint8_t SystemPalette::nearestStatic(RgbColor color) const {
+// The entry closest to color among those the filter accepts (the first of
+// equally close ones).
+template <typename Filter> static uint8_t nearestOf(const SystemPalette& palette, RgbColor color, Filter accepts) {
     int best = 0, bestDistance = INT32_MAX;
-    for (int index = 0; index < Size; ++index) {
-        if (!isStatic(index))
+    for (int index = 0; index < SystemPalette::Size; ++index) {
+        if (!accepts(index))
             continue;
-        int d = colorDistance(entries_[static_cast<size_t>(index)], color);
+        int d = colorDistance(palette.entry(index), color);
         if (d < bestDistance) {
             best = index;
             bestDistance = d;
@@ -32,18 +34,12 @@ uint8_t SystemPalette::nearestStatic(RgbColor color) const {
     return static_cast<uint8_t>(best);
 }
 
+uint8_t SystemPalette::nearestStatic(RgbColor color) const {
+    return nearestOf(*this, color, [this](int index) { return isStatic(index); });
+}
+
 uint8_t SystemPalette::nearestInUse(RgbColor color) const {
-    int best = 0, bestDistance = INT32_MAX;
-    for (int index = 0; index < Size; ++index) {
-        if (!used_[static_cast<size_t>(index)])
-            continue;
-        int d = colorDistance(entries_[static_cast<size_t>(index)], color);
-        if (d < bestDistance) {
-            best = index;
-            bestDistance = d;
-        }
-    }
-    return static_cast<uint8_t>(best);
+    return nearestOf(*this, color, [this](int index) { return used_[static_cast<size_t>(index)]; });
 }
 
 void SystemPalette::releaseAll() {
