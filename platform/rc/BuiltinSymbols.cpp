@@ -251,7 +251,7 @@ constexpr Symbol kSymbols[] = {
 std::optional<uint32_t> builtinSymbol(std::string_view name) {
     static const std::unordered_map<std::string_view, uint32_t> table = [] {
         std::unordered_map<std::string_view, uint32_t> t;
-        for (const Symbol &s : kSymbols)
+        for (const Symbol& s : kSymbols)
             t.emplace(s.name, s.value);
         return t;
     }();

@@ -13,15 +13,15 @@ struct Location {
 };
 
 class CompileError : public std::runtime_error {
-  public:
-    CompileError(Location where, const std::string &what)
+public:
+    CompileError(Location where, const std::string& what)
         : std::runtime_error(where.file + ":" + std::to_string(where.line) + ": error: " + what),
           m_where(std::move(where)), m_message(what) {}
 
-    const Location &where() const { return m_where; }
-    const std::string &message() const { return m_message; }
+    const Location& where() const { return m_where; }
+    const std::string& message() const { return m_message; }
 
-  private:
+private:
     Location m_where;
     std::string m_message;
 };

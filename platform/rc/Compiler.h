@@ -14,6 +14,6 @@ struct CompileOptions {
 };
 
 // Throws CompileError for a bad script.
-CompiledModule compileScript(const std::filesystem::path &script, const CompileOptions &options = {});
+CompiledModule compileScript(const std::filesystem::path& script, const CompileOptions& options = {});
 
 } // namespace rc

@@ -13,21 +13,21 @@
 
 namespace {
 
-int usage(const char *message) {
+int usage(const char* message) {
     std::cerr << "sixteen_rc: " << message << "\n"
               << "usage: sixteen_rc --symbol NAME [--module NAME] [-I DIR]... [--depfile FILE] -o OUT.cpp "
                  "SCRIPT.rc\n";
     return 2;
 }
 
-bool isIdentifier(const std::string &s) {
+bool isIdentifier(const std::string& s) {
     if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0])))
         return false;
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 // Written aside and renamed, so that a failed run never leaves half a file for the build to pick up.
-bool writeFile(const std::string &path, const std::string &content) {
+bool writeFile(const std::string& path, const std::string& content) {
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -40,12 +40,12 @@ bool writeFile(const std::string &path, const std::string &content) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     std::string symbol, moduleName, output, depfile, script;
     rc::CompileOptions options;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        auto value = [&](std::string &into) {
+        auto value = [&](std::string& into) {
             if (i + 1 >= argc)
                 return false;
             into = argv[++i];
@@ -95,7 +95,7 @@ int main(int argc, char **argv) {
             std::cerr << depfile << ": error: cannot write the dependency file\n";
             return 1;
         }
-    } catch (const rc::CompileError &e) {
+    } catch (const rc::CompileError& e) {
         std::cerr << e.what() << "\n";
         return 1;
     }

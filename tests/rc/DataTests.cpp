@@ -29,17 +29,17 @@ TEST(RawData, RcDataAndUserTypes) {
     ScriptDir dir;
     auto module = dir.compile("5 RCDATA\nBEGIN\n 1, -1, 0x10000L, \"xy\"\nEND\n"
                               "6 300 FIXED IMPURE PRELOAD\nBEGIN\n 0xABCD\nEND\n");
-    const auto *rcdata = module.find({10, ""}, {5, ""});
+    const auto* rcdata = module.find({10, ""}, {5, ""});
     ASSERT_NE(rcdata, nullptr);
     EXPECT_EQ(rcdata->bytes, (std::vector<uint8_t>{1, 0, 0xFF, 0xFF, 0, 0, 1, 0, 'x', 'y'}));
-    const auto *user = module.find({300, ""}, {6, ""});
+    const auto* user = module.find({300, ""}, {6, ""});
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->bytes, (std::vector<uint8_t>{0xCD, 0xAB}));
     EXPECT_EQ(user->memoryFlags, 0x0040);
 }
 
 TEST(MemoryOptions, AreStoredAsFlags) {
-    const std::pair<const char *, uint16_t> cases[] = {
+    const std::pair<const char*, uint16_t> cases[] = {
         {"", 0x0030},
         {"PRELOAD", 0x0070},
         {"PRELOAD LOADONCALL", 0x0030},
@@ -51,7 +51,7 @@ TEST(MemoryOptions, AreStoredAsFlags) {
         {"MOVEABLE PURE", 0x0030},
     };
     ScriptDir dir;
-    for (const auto &[options, flags] : cases) {
+    for (const auto& [options, flags] : cases) {
         SCOPED_TRACE(options);
         auto module = dir.compile(std::string("1 RCDATA ") + options + "\nBEGIN\n 1\nEND\n");
         EXPECT_EQ(module.resources.at(0).memoryFlags, flags);

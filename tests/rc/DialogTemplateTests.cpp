@@ -90,10 +90,10 @@ TEST(DialogTemplate, DefaultDialogStyleAndCaptionAddWsCaption) {
 }
 
 struct ControlCase {
-    const char *statement;
-    const char *cls;
+    const char* statement;
+    const char* cls;
     uint32_t style;
-    const char *text;
+    const char* text;
 };
 
 TEST(DialogTemplate, ControlStatementsHaveTheirDefaultClassAndStyle) {
@@ -124,7 +124,7 @@ TEST(DialogTemplate, ControlStatementsHaveTheirDefaultClassAndStyle) {
         {"LISTBOX 1, 0, 0, 9, 9, LBS_SORT | NOT LBS_NOTIFY", "#131", kChild | kVisible | kBorder | 0x2, ""},
     };
     ScriptDir dir;
-    for (const ControlCase &c : cases) {
+    for (const ControlCase& c : cases) {
         SCOPED_TRACE(c.statement);
         auto module = dir.compile(std::string("1 DIALOG 0, 0, 50, 50\nBEGIN\n    ") + c.statement + "\nEND\n");
         DecodedDialog d = decodeDialog(module.resources.at(0).bytes);

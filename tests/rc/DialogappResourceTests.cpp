@@ -38,8 +38,8 @@ TEST(DialogappResources, AboutBoxTemplate) {
         int16_t x, y, cx, cy;
         uint16_t id;
         uint32_t style;
-        const char *cls;
-        const char *text;
+        const char* cls;
+        const char* text;
     };
     const Expected items[] = {
         {11, 17, 18, 20, 0xFFFF, kChild | kVisible | 0x3, "#130", "#128"},
@@ -110,7 +110,7 @@ TEST(DialogappResources, IconStringAndVersion) {
 
     std::vector<uint8_t> version = k.read(1, 16);
     std::string text(version.begin(), version.end());
-    for (const char *s : {"VS_VERSION_INFO", "StringFileInfo", "040904B0", "TEST Framework Application", "1, 0, 0, 1",
+    for (const char* s : {"VS_VERSION_INFO", "StringFileInfo", "040904B0", "TEST Framework Application", "1, 0, 0, 1",
                           "TEST.EXE", "TEST Application", "Copyright \xA9 1994", "VarFileInfo"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
     // The fixed part follows the 4-byte header and "VS_VERSION_INFO" with its terminator.
@@ -125,11 +125,11 @@ TEST(DialogappResources, IconStringAndVersion) {
 }
 
 // What the build links is what the library compiles.
-void expectSameModule(const kernel::ResourceModuleData &linked, const rc::CompiledModule &compiled) {
+void expectSameModule(const kernel::ResourceModuleData& linked, const rc::CompiledModule& compiled) {
     ASSERT_EQ(linked.count, compiled.resources.size());
     for (uint32_t i = 0; i < linked.count; ++i) {
-        const kernel::ResourceEntry &e = linked.entries[i];
-        const rc::CompiledResource &r = compiled.resources[i];
+        const kernel::ResourceEntry& e = linked.entries[i];
+        const rc::CompiledResource& r = compiled.resources[i];
         EXPECT_EQ(e.type.id, r.type.id);
         EXPECT_EQ(e.name.id, r.name.id);
         EXPECT_EQ(e.memoryFlags, r.memoryFlags);
@@ -155,7 +155,7 @@ TEST(FrameworkResources, IndicatorAndMessageStrings) {
         INT n = LoadString(kernel::frameworkInstance(), id, buffer, sizeof buffer);
         return std::string(buffer, static_cast<size_t>(n < 0 ? 0 : n));
     };
-    const std::pair<UINT, const char *> strings[] = {
+    const std::pair<UINT, const char*> strings[] = {
         {59136, "EXT"},
         {59137, "CAP"},
         {59138, "NUM"},
@@ -164,7 +164,7 @@ TEST(FrameworkResources, IndicatorAndMessageStrings) {
         {59141, "REC"},
         {61706, "Insufficient memory to perform operation."},
     };
-    for (const auto &[id, text] : strings)
+    for (const auto& [id, text] : strings)
         EXPECT_EQ(load(id), text) << id;
     EXPECT_NE(load(61700), ""); // failed to create a document
     kernel::shutdown();

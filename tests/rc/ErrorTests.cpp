@@ -9,9 +9,9 @@ using namespace rctest;
 namespace {
 
 struct BadScript {
-    const char *script;
+    const char* script;
     int line;
-    const char *message;
+    const char* message;
 };
 
 TEST(CompileErrors, BadScriptsNameTheLineAndTheFault) {
@@ -66,7 +66,7 @@ TEST(CompileErrors, BadScriptsNameTheLineAndTheFault) {
     };
     ScriptDir dir;
     const std::string file = (dir.path() / "test.rc").string();
-    for (const BadScript &c : cases) {
+    for (const BadScript& c : cases) {
         SCOPED_TRACE(c.script);
         EXPECT_EQ(dir.errorOf(c.script), file + ":" + std::to_string(c.line) + ": error: " + c.message);
     }
@@ -93,10 +93,10 @@ TEST(CompileErrors, LimitsOfTheFormatsAndOfNesting) {
 }
 
 struct BadImage {
-    const char *statement;
-    const char *art;
+    const char* statement;
+    const char* art;
     int line;
-    const char *message;
+    const char* message;
 };
 
 TEST(CompileErrors, BadImagesNameTheirOwnLine) {
@@ -118,7 +118,7 @@ TEST(CompileErrors, BadImagesNameTheirOwnLine) {
     };
     ScriptDir dir;
     const std::string file = (dir.path() / "pic.txt").string();
-    for (const BadImage &c : cases) {
+    for (const BadImage& c : cases) {
         SCOPED_TRACE(c.art);
         dir.write("pic.txt", c.art);
         EXPECT_EQ(dir.errorOf(std::string("1 ") + c.statement + " \"pic.txt\"\n"),

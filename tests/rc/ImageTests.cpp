@@ -8,12 +8,12 @@ using namespace rctest;
 
 namespace {
 
-uint32_t dword(const std::vector<uint8_t> &v, size_t at) {
+uint32_t dword(const std::vector<uint8_t>& v, size_t at) {
     return static_cast<uint32_t>(v[at] | v[at + 1] << 8 | v[at + 2] << 16 | static_cast<uint32_t>(v[at + 3]) << 24);
 }
-uint16_t word(const std::vector<uint8_t> &v, size_t at) { return static_cast<uint16_t>(v[at] | v[at + 1] << 8); }
+uint16_t word(const std::vector<uint8_t>& v, size_t at) { return static_cast<uint16_t>(v[at] | v[at + 1] << 8); }
 
-void expectInfoHeader(const std::vector<uint8_t> &b, size_t at, uint32_t w, uint32_t h, uint16_t bpp,
+void expectInfoHeader(const std::vector<uint8_t>& b, size_t at, uint32_t w, uint32_t h, uint16_t bpp,
                       uint32_t imageBytes) {
     EXPECT_EQ(dword(b, at), 40u);
     EXPECT_EQ(dword(b, at + 4), w);
@@ -25,12 +25,12 @@ void expectInfoHeader(const std::vector<uint8_t> &b, size_t at, uint32_t w, uint
 }
 
 // The colour of pixel (x, y), top row 0, of a packed 4-bit image starting at `bits`.
-int nibbleAt(const std::vector<uint8_t> &b, size_t bits, int width, int height, int x, int y) {
+int nibbleAt(const std::vector<uint8_t>& b, size_t bits, int width, int height, int x, int y) {
     size_t stride = ((static_cast<size_t>(width) * 4 + 31) / 32) * 4;
     uint8_t byte = b[bits + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) / 2];
     return x % 2 == 0 ? byte >> 4 : byte & 15;
 }
-int bitAt(const std::vector<uint8_t> &b, size_t bits, int width, int height, int x, int y) {
+int bitAt(const std::vector<uint8_t>& b, size_t bits, int width, int height, int x, int y) {
     size_t stride = ((static_cast<size_t>(width) + 31) / 32) * 4;
     uint8_t byte = b[bits + static_cast<size_t>(height - 1 - y) * stride + static_cast<size_t>(x) / 8];
     return (byte >> (7 - x % 8)) & 1;
@@ -71,7 +71,7 @@ TEST(Bitmap, StandardPaletteInPlatformOrder) {
     ScriptDir dir;
     dir.write("one.bitmap.txt", "image 1x1\nf\n");
     auto module = dir.compile("1 BITMAP \"one.bitmap.txt\"\n");
-    const auto &b = module.resources.at(0).bytes;
+    const auto& b = module.resources.at(0).bytes;
     const uint32_t rgb[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
                               0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     for (int i = 0; i < 16; ++i) {

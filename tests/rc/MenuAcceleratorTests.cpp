@@ -54,7 +54,7 @@ END
 }
 
 struct AccelCase {
-    const char *entry;
+    const char* entry;
     uint8_t flags;
     uint16_t key;
 };
@@ -73,10 +73,10 @@ TEST(Accelerators, KeyFormsAndOptions) {
         {"65, 100", 0x00, 65},
     };
     ScriptDir dir;
-    for (const AccelCase &c : cases) {
+    for (const AccelCase& c : cases) {
         SCOPED_TRACE(c.entry);
         auto module = dir.compile(std::string("1 ACCELERATORS\nBEGIN\n    ") + c.entry + "\nEND\n");
-        const std::vector<uint8_t> &b = module.resources.at(0).bytes;
+        const std::vector<uint8_t>& b = module.resources.at(0).bytes;
         ASSERT_EQ(b.size(), 5u);
         EXPECT_EQ(b[0], c.flags | 0x80); // the only entry is the last
         EXPECT_EQ(b[1] | b[2] << 8, c.key);

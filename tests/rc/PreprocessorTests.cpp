@@ -6,8 +6,8 @@ using namespace rctest;
 
 namespace {
 
-uint16_t stringBlockLength(const rc::CompiledModule &m, uint16_t id) {
-    const auto *block = m.find({6, ""}, {static_cast<uint16_t>((id >> 4) + 1), ""});
+uint16_t stringBlockLength(const rc::CompiledModule& m, uint16_t id) {
+    const auto* block = m.find({6, ""}, {static_cast<uint16_t>((id >> 4) + 1), ""});
     if (!block)
         return 0xFFFF;
     size_t at = 0;
@@ -69,7 +69,7 @@ STRINGTABLE BEGIN 9 "never" END
 }
 
 TEST(Expressions, EvaluateLikeTheCompilerOfThePlatform) {
-    const std::pair<const char *, uint32_t> cases[] = {
+    const std::pair<const char*, uint32_t> cases[] = {
         {"1 + 2 - 4", 0xFFFFFFFF},
         {"0x10 | 0x01", 0x11},
         {"0xFF & ~0x0F", 0xF0},
@@ -83,7 +83,7 @@ TEST(Expressions, EvaluateLikeTheCompilerOfThePlatform) {
     };
     ScriptDir dir;
     // A control style shows the full 32-bit value; NOT after | removes the defaults.
-    for (const auto &[expr, value] : cases) {
+    for (const auto& [expr, value] : cases) {
         SCOPED_TRACE(expr);
         auto module = dir.compile(std::string("1 DIALOG 0,0,1,1\nBEGIN\n CONTROL \"\", 1, \"x\", (") + expr +
                                   ") | NOT WS_CHILD | NOT WS_VISIBLE, 0, 0, 1, 1\nEND\n");

@@ -16,11 +16,11 @@
 namespace rctest {
 
 class ScriptDir {
-  public:
+public:
     ScriptDir() {
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "rc";
-        for (char &c : name)
+        for (char& c : name)
             if (c == '/')
                 c = '_';
         m_dir = std::filesystem::temp_directory_path() / ("sixteen-rc-" + std::to_string(::getpid()) + "-" + name);
@@ -29,43 +29,43 @@ class ScriptDir {
     }
     ~ScriptDir() { std::filesystem::remove_all(m_dir); }
 
-    std::filesystem::path write(const std::string &name, const std::string &content) const {
+    std::filesystem::path write(const std::string& name, const std::string& content) const {
         std::filesystem::path p = m_dir / name;
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << content;
         return p;
     }
-    rc::CompiledModule compile(const std::string &script, const std::string &name = "test.rc") const {
+    rc::CompiledModule compile(const std::string& script, const std::string& name = "test.rc") const {
         return rc::compileScript(write(name, script));
     }
     // The error text of a script that must not compile, "" when it compiles.
-    std::string errorOf(const std::string &script, const std::string &name = "test.rc") const {
+    std::string errorOf(const std::string& script, const std::string& name = "test.rc") const {
         try {
             rc::compileScript(write(name, script));
-        } catch (const rc::CompileError &e) {
+        } catch (const rc::CompileError& e) {
             return e.what();
         }
         return "";
     }
-    const std::filesystem::path &path() const { return m_dir; }
+    const std::filesystem::path& path() const { return m_dir; }
 
-  private:
+private:
     std::filesystem::path m_dir;
 };
 
 // A compiled module registered with the kernel as the program's resources.
 class KernelModule {
-  public:
+public:
     explicit KernelModule(rc::CompiledModule compiled) : m_module(std::move(compiled)) {
-        const rc::CompiledModule &module = m_module;
-        for (const auto &r : module.resources) {
+        const rc::CompiledModule& module = m_module;
+        for (const auto& r : module.resources) {
             m_names.push_back(r.type.name);
             m_names.push_back(r.name.name);
         }
         size_t n = 0;
-        for (const auto &r : module.resources) {
-            const std::string &type = m_names[n++];
-            const std::string &name = m_names[n++];
+        for (const auto& r : module.resources) {
+            const std::string& type = m_names[n++];
+            const std::string& name = m_names[n++];
             m_entries.push_back({{r.type.id, r.type.id ? nullptr : type.c_str()},
                                  {r.name.id, r.name.id ? nullptr : name.c_str()},
                                  r.memoryFlags,
@@ -90,7 +90,7 @@ class KernelModule {
         if (!found)
             return {};
         HGLOBAL loaded = LoadResource(m_instance, found);
-        const uint8_t *p = static_cast<const uint8_t *>(LockResource(loaded));
+        const uint8_t* p = static_cast<const uint8_t*>(LockResource(loaded));
         DWORD size = SizeofResource(m_instance, found);
         std::vector<uint8_t> bytes(p, p + (p ? size : 0));
         GlobalUnlock(loaded);
@@ -106,7 +106,7 @@ class KernelModule {
         return std::string(buffer, static_cast<size_t>(n < 0 ? 0 : n));
     }
 
-  private:
+private:
     rc::CompiledModule m_module; // the entries point into its bytes
     std::vector<std::string> m_names;
     std::vector<kernel::ResourceEntry> m_entries;
@@ -116,8 +116,8 @@ class KernelModule {
 
 // Reads little-endian fields one after the other, failing the test at the end of the data.
 class Reader {
-  public:
-    explicit Reader(const std::vector<uint8_t> &bytes) : m_bytes(bytes) {}
+public:
+    explicit Reader(const std::vector<uint8_t>& bytes) : m_bytes(bytes) {}
 
     uint8_t u8() {
         if (m_pos >= m_bytes.size()) {
@@ -159,8 +159,8 @@ class Reader {
     size_t pos() const { return m_pos; }
     bool atEnd() const { return m_pos == m_bytes.size(); }
 
-  private:
-    const std::vector<uint8_t> &m_bytes;
+private:
+    const std::vector<uint8_t>& m_bytes;
     size_t m_pos = 0;
 };
 
@@ -183,7 +183,7 @@ struct DecodedDialog {
     bool consumedAll = false;
 };
 
-inline DecodedDialog decodeDialog(const std::vector<uint8_t> &bytes) {
+inline DecodedDialog decodeDialog(const std::vector<uint8_t>& bytes) {
     Reader r(bytes);
     DecodedDialog d;
     d.style = r.u32();

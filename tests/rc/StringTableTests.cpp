@@ -48,7 +48,7 @@ END
 }
 
 TEST(StringTable, EscapesAreDecoded) {
-    const std::pair<const char *, std::string> cases[] = {
+    const std::pair<const char*, std::string> cases[] = {
         {R"("a\tb")", "a\tb"},
         {R"("line\nnext")", "line\nnext"},
         {R"("back\\slash")", "back\\slash"},
@@ -60,7 +60,7 @@ TEST(StringTable, EscapesAreDecoded) {
         {R"("// not a comment /* either */")", "// not a comment /* either */"},
     };
     ScriptDir dir;
-    for (const auto &[literal, expected] : cases) {
+    for (const auto& [literal, expected] : cases) {
         SCOPED_TRACE(literal);
         auto module = dir.compile(std::string("STRINGTABLE\nBEGIN\n 1 ") + literal + "\nEND\n");
         Reader r(module.resources.at(0).bytes);

@@ -14,7 +14,7 @@ struct Node {
 };
 
 // Reads one block the way a version reader walks them, checking every length.
-Node readNode(const std::vector<uint8_t> &b, size_t at, size_t limit) {
+Node readNode(const std::vector<uint8_t>& b, size_t at, size_t limit) {
     Node n;
     Reader r(b);
     r.seek(at);
@@ -39,7 +39,7 @@ Node readNode(const std::vector<uint8_t> &b, size_t at, size_t limit) {
     return n;
 }
 
-uint32_t dword(const std::vector<uint8_t> &v, size_t at) {
+uint32_t dword(const std::vector<uint8_t>& v, size_t at) {
     return static_cast<uint32_t>(v[at] | v[at + 1] << 8 | v[at + 2] << 16 | static_cast<uint32_t>(v[at + 3]) << 24);
 }
 
@@ -82,7 +82,7 @@ END
         EXPECT_EQ(dword(root.value, static_cast<size_t>(i) * 4), expected[i]) << "field " << i;
 
     ASSERT_EQ(root.children.size(), 2u);
-    const Node &strings = root.children[0];
+    const Node& strings = root.children[0];
     EXPECT_EQ(strings.key, "StringFileInfo");
     ASSERT_EQ(strings.children.size(), 1u);
     EXPECT_EQ(strings.children[0].key, "040904B0");
@@ -90,7 +90,7 @@ END
     EXPECT_EQ(strings.children[0].children[0].key, "CompanyName");
     EXPECT_EQ(strings.children[0].children[0].value, std::vector<uint8_t>{0}); // the terminator counts
     EXPECT_EQ(strings.children[0].children[1].value, (std::vector<uint8_t>{'T', 'h', 'i', 'n', 'g', 0}));
-    const Node &vars = root.children[1];
+    const Node& vars = root.children[1];
     EXPECT_EQ(vars.key, "VarFileInfo");
     ASSERT_EQ(vars.children.size(), 1u);
     EXPECT_EQ(vars.children[0].key, "Translation");

@@ -25,19 +25,19 @@ namespace kernel {
 struct StartupInfo {
     std::string windowsDirectory;                  // holds WIN.INI and the programs' profile files
     std::string moduleFileName;                    // the executable's path
-    const ResourceModuleData *program = nullptr;   // the program's resources: its instance
-    const ResourceModuleData *framework = nullptr; // the framework's resources, searched after the program's
+    const ResourceModuleData* program = nullptr;   // the program's resources: its instance
+    const ResourceModuleData* framework = nullptr; // the framework's resources, searched after the program's
 };
 
 // Starts the kernel; shutdown() frees every handle and block, so that
 // startup() may run again in the same process.
-void startup(const StartupInfo &info);
+void startup(const StartupInfo& info);
 void shutdown();
 
 // The Windows directory: windirOption (from --windir) when not empty, else
 // $SIXTEEN_WINDIR, else $XDG_CONFIG_HOME/sixteen, else $HOME/.config/sixteen.
 // The directory is created when the first profile file is written.
-std::string resolveWindowsDirectory(const std::string &windirOption);
+std::string resolveWindowsDirectory(const std::string& windirOption);
 
 // The module handles that startup() registered; 0 when there is none.
 HINSTANCE programInstance();
@@ -45,7 +45,7 @@ HINSTANCE frameworkInstance();
 
 // Registers one more module (tests, or a module loaded later). The module
 // handle is kept by the system and freed by shutdown().
-HMODULE registerModule(const ResourceModuleData *data, const std::string &fileName);
+HMODULE registerModule(const ResourceModuleData* data, const std::string& fileName);
 
 // The module that holds the resource, searching the program first and then
 // the framework, as the framework looks resources up; 0 when neither has it.
@@ -53,7 +53,7 @@ HINSTANCE findResourceModule(LPCSTR name, LPCSTR type);
 
 // The bytes of a resource, without making handles: for readers inside
 // platform/os (icons, cursors, bitmaps, menus). False when missing.
-bool resourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const uint8_t *&data, uint32_t &size);
+bool resourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const uint8_t*& data, uint32_t& size);
 
 // Handle tables. Every kind shares one 16-bit value space; a value is given
 // out again only after all others have been used once, so a stale handle
@@ -62,12 +62,12 @@ bool resourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const uint8_t *
 //
 // allocHandle answers 0 when the value space is full. The object pointer is
 // the caller's; the kernel never dereferences or frees it.
-HANDLE allocHandle(HandleKind kind, void *object);
-void *handleObject(HANDLE handle, HandleKind kind);
-template <class T> T *handleObjectAs(HANDLE handle, HandleKind kind) {
-    return static_cast<T *>(handleObject(handle, kind));
+HANDLE allocHandle(HandleKind kind, void* object);
+void* handleObject(HANDLE handle, HandleKind kind);
+template <class T> T* handleObjectAs(HANDLE handle, HandleKind kind) {
+    return static_cast<T*>(handleObject(handle, kind));
 }
-bool setHandleObject(HANDLE handle, HandleKind kind, void *object);
+bool setHandleObject(HANDLE handle, HandleKind kind, void* object);
 bool freeHandle(HANDLE handle, HandleKind kind);
 // HandleKind::None for a value that names nothing live.
 HandleKind handleKind(HANDLE handle);
@@ -81,7 +81,7 @@ bool isSystemHandle(HANDLE handle);
 
 uint32_t liveHandleCount(HandleKind kind, bool includeSystem = false);
 struct HandleCount {
-    const char *table; // handleKindName()
+    const char* table; // handleKindName()
     uint32_t count;    // live handles of the program, the system's left out
 };
 // One line per table (every kind but None), in the enum's order.
@@ -286,7 +286,7 @@ struct OFSTRUCT {
     char szPathName[OFS_MAXPATHNAME];
 };
 static_assert(sizeof(OFSTRUCT) == 136);
-using LPOFSTRUCT = OFSTRUCT *;
+using LPOFSTRUCT = OFSTRUCT*;
 
 // File handles are small numbers of the kernel's own file table (DOS style,
 // not window-system handles). Share modes are enforced between the opens of

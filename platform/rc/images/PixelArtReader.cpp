@@ -22,7 +22,7 @@ constexpr int kMaxDimension = 4096;
 constexpr uint8_t kUnmapped = 0xFF;
 
 struct ColourName {
-    const char *name;
+    const char* name;
     uint8_t value;
 };
 
@@ -55,7 +55,7 @@ constexpr ColourName kColourNames[] = {
     {"inverted", pixel::Inverted},
 };
 
-std::vector<std::string> words(const std::string &line) {
+std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
     std::string w;
@@ -64,7 +64,7 @@ std::vector<std::string> words(const std::string &line) {
     return out;
 }
 
-bool parseInt(const std::string &s, int &out) {
+bool parseInt(const std::string& s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }
@@ -83,7 +83,7 @@ std::array<uint8_t, 256> defaultKey() {
 
 } // namespace
 
-std::vector<PixelImage> readPixelArt(const std::string &content, const std::string &fileName) {
+std::vector<PixelImage> readPixelArt(const std::string& content, const std::string& fileName) {
     std::vector<PixelImage> images;
     std::array<uint8_t, 256> key = defaultKey();
     std::istringstream in(content);
@@ -91,7 +91,7 @@ std::vector<PixelImage> readPixelArt(const std::string &content, const std::stri
     int lineNumber = 0;
     int rowsWanted = 0; // rows still to read for the current image
 
-    auto fail = [&](const std::string &what) -> void { throw CompileError({fileName, lineNumber}, what); };
+    auto fail = [&](const std::string& what) -> void { throw CompileError({fileName, lineNumber}, what); };
 
     while (std::getline(in, line)) {
         ++lineNumber;
@@ -105,7 +105,7 @@ std::vector<PixelImage> readPixelArt(const std::string &content, const std::stri
         // A hotspot line may stand between an image line and its first row.
         const bool hotspotLine = line.rfind("hotspot ", 0) == 0 && (rowsWanted == 0 || images.back().pixels.empty());
         if (rowsWanted > 0 && !hotspotLine) {
-            PixelImage &image = images.back();
+            PixelImage& image = images.back();
             if (static_cast<int>(line.size()) != image.width)
                 fail("row has " + std::to_string(line.size()) + " pixels, the image is " + std::to_string(image.width) +
                      " wide");
@@ -127,7 +127,7 @@ std::vector<PixelImage> readPixelArt(const std::string &content, const std::stri
             if (c == '#')
                 fail("'#' starts a comment and cannot be a key");
             uint8_t value = kUnmapped;
-            for (const auto &n : kColourNames)
+            for (const auto& n : kColourNames)
                 if (strcasecmp(n.name, w[2].c_str()) == 0)
                     value = n.value;
             if (value == kUnmapped)
@@ -153,7 +153,7 @@ std::vector<PixelImage> readPixelArt(const std::string &content, const std::stri
                 fail("hotspot before any image");
             if (w.size() != 3 || !parseInt(w[1], hx) || !parseInt(w[2], hy))
                 fail("expected 'hotspot <x> <y>'");
-            PixelImage &image = images.back();
+            PixelImage& image = images.back();
             if (hx < 0 || hy < 0 || hx >= image.width || hy >= image.height)
                 fail("hotspot lies outside the image");
             image.hotspotX = hx;
@@ -173,7 +173,7 @@ std::vector<PixelImage> readPixelArt(const std::string &content, const std::stri
     return images;
 }
 
-std::vector<PixelImage> readPixelArtFile(const std::filesystem::path &file) {
+std::vector<PixelImage> readPixelArtFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw CompileError({file.string(), 0}, "cannot open the image file");

@@ -9,7 +9,7 @@
 
 namespace rc {
 
-std::vector<PixelImage> readPixelArtFile(const std::filesystem::path &file);
-std::vector<PixelImage> readPixelArt(const std::string &content, const std::string &fileName);
+std::vector<PixelImage> readPixelArtFile(const std::filesystem::path& file);
+std::vector<PixelImage> readPixelArt(const std::string& content, const std::string& fileName);
 
 } // namespace rc

@@ -5,14 +5,14 @@
 
 namespace rc {
 
-bool Token::isKeyword(const char *keyword) const {
+bool Token::isKeyword(const char* keyword) const {
     return kind == TokenKind::Identifier && strcasecmp(text.c_str(), keyword) == 0;
 }
 
 static bool isIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 static bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
-void Lexer::fail(const std::string &what) const { throw CompileError(m_where, what); }
+void Lexer::fail(const std::string& what) const { throw CompileError(m_where, what); }
 
 std::vector<Token> Lexer::tokenize() {
     std::vector<Token> tokens;

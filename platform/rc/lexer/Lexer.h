@@ -9,17 +9,17 @@
 namespace rc {
 
 class Lexer {
-  public:
+public:
     Lexer(std::string_view line, Location where) : m_line(line), m_where(std::move(where)) {}
 
     std::vector<Token> tokenize();
 
-  private:
+private:
     Token lexNumber();
     Token lexIdentifier();
     Token lexString();
     char decodeEscape();
-    [[noreturn]] void fail(const std::string &what) const;
+    [[noreturn]] void fail(const std::string& what) const;
 
     std::string_view m_line;
     size_t m_pos = 0;

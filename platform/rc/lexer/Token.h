@@ -35,7 +35,7 @@ struct Token {
 
     bool is(TokenKind k) const { return kind == k; }
     // Keywords of the script are not case-sensitive.
-    bool isKeyword(const char *keyword) const;
+    bool isKeyword(const char* keyword) const;
 };
 
 } // namespace rc

@@ -22,8 +22,8 @@ struct CompiledModule {
     std::vector<CompiledResource> resources;
     std::vector<std::filesystem::path> dependencies;
 
-    const CompiledResource *find(const ResourceName &type, const ResourceName &name) const {
-        for (const auto &r : resources)
+    const CompiledResource* find(const ResourceName& type, const ResourceName& name) const {
+        for (const auto& r : resources)
             if (r.type == type && r.name == name)
                 return &r;
         return nullptr;

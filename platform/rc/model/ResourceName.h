@@ -11,8 +11,8 @@ struct ResourceName {
     std::string name;
 
     static ResourceName integer(uint16_t id) { return {id, {}}; }
-    bool operator==(const ResourceName &) const = default;
-    auto operator<=>(const ResourceName &) const = default;
+    bool operator==(const ResourceName&) const = default;
+    auto operator<=>(const ResourceName&) const = default;
     std::string describe() const { return id ? std::to_string(id) : name; }
 };
 

@@ -7,7 +7,7 @@
 
 namespace rc {
 
-void Parser::parseAccelerators(const ResourceName &name, const Location &where) {
+void Parser::parseAccelerators(const ResourceName& name, const Location& where) {
     const uint16_t flags = parseMemoryOptions(memory::Default);
     const Token begin = peek();
     expectBegin("the accelerator table");
@@ -51,7 +51,7 @@ void Parser::parseAccelerators(const ResourceName &name, const Location &where) 
             fail(event, "SHIFT and CONTROL apply only to VIRTKEY accelerators");
 
         if (fromString) {
-            const std::string &s = event.text;
+            const std::string& s = event.text;
             if (s.size() == 2 && s[0] == '^') {
                 if (virtKey)
                     fail(event, "a control character (\"^X\") cannot be a VIRTKEY accelerator");

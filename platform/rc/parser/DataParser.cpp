@@ -10,7 +10,7 @@ namespace {
 // Dialog-initialisation data is a list of {id, message, 32-bit length, data}
 // ending with a 0 control id; a script that breaks the list is refused here
 // rather than by the program at run time.
-bool isWellFormedDialogInit(const std::vector<uint8_t> &b, std::string &problem) {
+bool isWellFormedDialogInit(const std::vector<uint8_t>& b, std::string& problem) {
     size_t pos = 0;
     auto word = [&](size_t at) { return static_cast<uint32_t>(b[at] | b[at + 1] << 8); };
     while (pos + 2 <= b.size()) {
@@ -38,7 +38,7 @@ bool isWellFormedDialogInit(const std::vector<uint8_t> &b, std::string &problem)
 
 } // namespace
 
-std::vector<uint8_t> Parser::parseDataItems(const char *what) {
+std::vector<uint8_t> Parser::parseDataItems(const char* what) {
     // Items are numbers (16 bits, or 32 with L) and strings (their bytes, no
     // terminator), separated by commas or just by spaces.
     ByteWriter out;
@@ -64,7 +64,7 @@ std::vector<uint8_t> Parser::parseDataItems(const char *what) {
     return out.take();
 }
 
-void Parser::parseRawData(const ResourceName &type, const ResourceName &name, const Location &where) {
+void Parser::parseRawData(const ResourceName& type, const ResourceName& name, const Location& where) {
     const uint16_t flags = parseMemoryOptions(memory::Default);
     expectBegin("the data");
     std::vector<uint8_t> bytes = parseDataItems("the data");

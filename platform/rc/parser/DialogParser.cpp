@@ -28,7 +28,7 @@ enum class Operands {
 };
 
 struct ControlKind {
-    const char *keyword;
+    const char* keyword;
     Operands operands;
     uint8_t controlClass;
     uint32_t style; // added to WS_CHILD | WS_VISIBLE
@@ -54,7 +54,7 @@ constexpr ControlKind kControls[] = {
 };
 
 struct ClassName {
-    const char *name;
+    const char* name;
     uint8_t value;
 };
 
@@ -65,7 +65,7 @@ constexpr ClassName kClassNames[] = {
 
 // A reader takes a leading 0xFF as the ordinal form, and a leading 0x80 to
 // 0x85 in a class as a predefined class, so such strings cannot be written.
-void checkTemplateString(const Token &at, const std::string &s, bool isClass) {
+void checkTemplateString(const Token& at, const std::string& s, bool isClass) {
     if (s.empty())
         return;
     const uint8_t first = static_cast<uint8_t>(s[0]);
@@ -73,8 +73,8 @@ void checkTemplateString(const Token &at, const std::string &s, bool isClass) {
         throw CompileError(at.where, "a template string cannot begin with the byte " + std::to_string(first));
 }
 
-const ControlKind *findControl(const Token &t) {
-    for (const ControlKind &k : kControls)
+const ControlKind* findControl(const Token& t) {
+    for (const ControlKind& k : kControls)
         if (t.isKeyword(k.keyword))
             return &k;
     return nullptr;
@@ -87,7 +87,7 @@ std::string upper(std::string s) {
 
 } // namespace
 
-void Parser::parseDialog(const ResourceName &name, const Location &where) {
+void Parser::parseDialog(const ResourceName& name, const Location& where) {
     DialogTemplate dialog;
     const uint16_t flags = parseMemoryOptions(memory::Default);
     dialog.x = parseCoordinate("dialog x");
@@ -122,7 +122,7 @@ void Parser::parseDialog(const ResourceName &name, const Location &where) {
     addResource(ResourceName::integer(type::Dialog), name, flags, writeDialogTemplate(dialog), where);
 }
 
-void Parser::parseDialogOptions(DialogTemplate &dialog, bool &styleGiven) {
+void Parser::parseDialogOptions(DialogTemplate& dialog, bool& styleGiven) {
     for (;;) {
         if (acceptKeyword("STYLE")) {
             dialog.style = parseStyle(0);
@@ -159,7 +159,7 @@ void Parser::parseDialogOptions(DialogTemplate &dialog, bool &styleGiven) {
     }
 }
 
-NameOrOrdinal Parser::parseTextOrOrdinal(const char *what) {
+NameOrOrdinal Parser::parseTextOrOrdinal(const char* what) {
     if (peek().is(TokenKind::String))
         return NameOrOrdinal::string(next().text);
     if (!atExpressionStart())
@@ -167,8 +167,8 @@ NameOrOrdinal Parser::parseTextOrOrdinal(const char *what) {
     return NameOrOrdinal::number(parseWord(what));
 }
 
-DialogItem Parser::parseControl(const Token &keyword) {
-    const ControlKind *kind = findControl(keyword);
+DialogItem Parser::parseControl(const Token& keyword) {
+    const ControlKind* kind = findControl(keyword);
     if (!kind)
         fail(keyword, "unknown control statement '" + keyword.text + "'");
     next();
@@ -202,7 +202,7 @@ DialogItem Parser::parseControl(const Token &keyword) {
         const Token cls = next();
         if (!cls.is(TokenKind::String) && !cls.is(TokenKind::Identifier))
             fail(cls, "expected a class name, found '" + cls.text + "'");
-        for (const ClassName &c : kClassNames)
+        for (const ClassName& c : kClassNames)
             if (strcasecmp(c.name, cls.text.c_str()) == 0)
                 item.predefinedClass = c.value;
         if (!item.predefinedClass) {

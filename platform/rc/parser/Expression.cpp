@@ -7,7 +7,7 @@
 namespace rc {
 
 bool Parser::atExpressionStart() const {
-    const Token &t = peek();
+    const Token& t = peek();
     return t.is(TokenKind::Number) || t.is(TokenKind::Minus) || t.is(TokenKind::Tilde) || t.is(TokenKind::LeftParen) ||
            t.isKeyword("NOT") || (t.is(TokenKind::Identifier) && builtinSymbol(t.text).has_value());
 }
@@ -82,7 +82,7 @@ uint32_t Parser::parseStyle(uint32_t base) {
     return style;
 }
 
-uint16_t Parser::parseWord(const char *what) {
+uint16_t Parser::parseWord(const char* what) {
     const Token at = peek();
     uint32_t v = parseExpression().value;
     // A 16-bit field takes 0 to 65535, or a small negative number such as -1.
@@ -91,7 +91,7 @@ uint16_t Parser::parseWord(const char *what) {
     return static_cast<uint16_t>(v);
 }
 
-int16_t Parser::parseCoordinate(const char *what) {
+int16_t Parser::parseCoordinate(const char* what) {
     const Token at = peek();
     int32_t v = static_cast<int32_t>(parseExpression().value);
     if (v < -32768 || v > 32767)

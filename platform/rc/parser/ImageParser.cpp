@@ -9,23 +9,23 @@ namespace {
 
 constexpr int kMaxIconSide = 255;
 
-void checkIcon(const PixelImage &image) {
+void checkIcon(const PixelImage& image) {
     if (image.width > kMaxIconSide || image.height > kMaxIconSide)
         throw CompileError(image.where, "an icon or cursor image is at most 255 pixels each way");
 }
 
-void checkNoHotspot(const PixelImage &image, const char *kind) {
+void checkNoHotspot(const PixelImage& image, const char* kind) {
     if (image.hasHotspot)
         throw CompileError(image.where, std::string("a hotspot belongs to cursors, not to ") + kind);
 }
 
-void checkCursorColours(const PixelImage &image) {
+void checkCursorColours(const PixelImage& image) {
     for (uint8_t p : image.pixels)
         if (p != pixel::Black && p != pixel::White && p != pixel::Transparent && p != pixel::Inverted)
             throw CompileError(image.where, "a cursor has only black, white, transparent and inverted pixels");
 }
 
-void checkOpaque(const PixelImage &image) {
+void checkOpaque(const PixelImage& image) {
     for (uint8_t p : image.pixels)
         if (p == pixel::Transparent || p == pixel::Inverted)
             throw CompileError(image.where, "a bitmap has no transparent or inverted pixels");
@@ -33,7 +33,7 @@ void checkOpaque(const PixelImage &image) {
 
 } // namespace
 
-void Parser::parseImage(uint16_t kind, const ResourceName &name, const Location &where) {
+void Parser::parseImage(uint16_t kind, const ResourceName& name, const Location& where) {
     const uint16_t flags = parseMemoryOptions(kind == type::Bitmap ? memory::Default : memory::DefaultImage);
     const Token fileToken = peek();
     const std::string fileName = parseString("the image file name");
@@ -52,13 +52,13 @@ void Parser::parseImage(uint16_t kind, const ResourceName &name, const Location 
 
     const bool isIcon = kind == type::GroupIcon;
     std::vector<DirectoryEntry> directory;
-    for (const PixelImage &image : images) {
+    for (const PixelImage& image : images) {
         checkIcon(image);
         if (isIcon)
             checkNoHotspot(image, "icons");
         else
             checkCursorColours(image);
-        uint16_t &nextId = isIcon ? m_nextIconImage : m_nextCursorImage;
+        uint16_t& nextId = isIcon ? m_nextIconImage : m_nextCursorImage;
         if (nextId == 0xFFFF)
             throw CompileError(image.where, "too many icon or cursor images in one module");
         const uint16_t id = nextId++;

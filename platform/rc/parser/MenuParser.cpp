@@ -7,7 +7,7 @@ namespace rc {
 namespace {
 
 struct MenuOption {
-    const char *keyword;
+    const char* keyword;
     uint16_t flag;
 };
 
@@ -17,8 +17,8 @@ constexpr MenuOption kMenuOptions[] = {
     {"MENUBREAK", menuflag::MenuBreak}, {"HELP", menuflag::Help},
 };
 
-const MenuOption *findOption(const Token &t) {
-    for (const MenuOption &o : kMenuOptions)
+const MenuOption* findOption(const Token& t) {
+    for (const MenuOption& o : kMenuOptions)
         if (t.isKeyword(o.keyword))
             return &o;
     return nullptr;
@@ -26,7 +26,7 @@ const MenuOption *findOption(const Token &t) {
 
 } // namespace
 
-void Parser::parseMenu(const ResourceName &name, const Location &where) {
+void Parser::parseMenu(const ResourceName& name, const Location& where) {
     const uint16_t flags = parseMemoryOptions(memory::Default);
     std::vector<MenuItem> items = parseMenuItems("the menu");
     addResource(ResourceName::integer(type::Menu), name, flags, writeMenuTemplate(items), where);
@@ -42,7 +42,7 @@ uint16_t Parser::parseMenuOptions() {
             next();
             fail(peek(), "unknown menu option '" + peek().text + "'");
         }
-        const MenuOption *option = findOption(peek());
+        const MenuOption* option = findOption(peek());
         if (!option)
             return flags;
         next();
@@ -50,7 +50,7 @@ uint16_t Parser::parseMenuOptions() {
     }
 }
 
-std::vector<MenuItem> Parser::parseMenuItems(const char *owner) {
+std::vector<MenuItem> Parser::parseMenuItems(const char* owner) {
     const Token begin = peek();
     expectBegin(owner);
     enterNesting(begin);

@@ -28,7 +28,7 @@ Parser::Parser(std::vector<Token> tokens, std::vector<std::filesystem::path> sea
     }
 }
 
-const Token &Parser::peek(size_t ahead) const { return m_tokens[std::min(m_pos + ahead, m_tokens.size() - 1)]; }
+const Token& Parser::peek(size_t ahead) const { return m_tokens[std::min(m_pos + ahead, m_tokens.size() - 1)]; }
 
 Token Parser::next() {
     Token t = peek();
@@ -44,14 +44,14 @@ bool Parser::accept(TokenKind kind) {
     return true;
 }
 
-bool Parser::acceptKeyword(const char *keyword) {
+bool Parser::acceptKeyword(const char* keyword) {
     if (!peek().isKeyword(keyword))
         return false;
     next();
     return true;
 }
 
-static std::string describe(const Token &t) {
+static std::string describe(const Token& t) {
     switch (t.kind) {
     case TokenKind::EndOfInput:
         return "the end of the file";
@@ -62,39 +62,39 @@ static std::string describe(const Token &t) {
     }
 }
 
-void Parser::fail(const Token &at, const std::string &what) const { throw CompileError(at.where, what); }
+void Parser::fail(const Token& at, const std::string& what) const { throw CompileError(at.where, what); }
 
-void Parser::expect(TokenKind kind, const char *what) {
+void Parser::expect(TokenKind kind, const char* what) {
     if (!accept(kind))
         fail(peek(), std::string("expected ") + what + ", found " + describe(peek()));
 }
 
-void Parser::enterNesting(const Token &at) {
+void Parser::enterNesting(const Token& at) {
     constexpr int kMaxNesting = 64;
     if (++m_nesting > kMaxNesting)
         fail(at, "nested too deeply");
 }
 
-void Parser::expectComma(const char *before) {
+void Parser::expectComma(const char* before) {
     expect(TokenKind::Comma, (std::string("',' before ") + before).c_str());
 }
 
 bool Parser::atBegin() const { return peek().isKeyword("BEGIN") || peek().is(TokenKind::LeftBrace); }
 bool Parser::atEnd() const { return peek().isKeyword("END") || peek().is(TokenKind::RightBrace); }
 
-void Parser::expectBegin(const char *what) {
+void Parser::expectBegin(const char* what) {
     if (!atBegin())
         fail(peek(), std::string("expected BEGIN of ") + what + ", found " + describe(peek()));
     next();
 }
 
-void Parser::expectEnd(const char *what) {
+void Parser::expectEnd(const char* what) {
     if (!atEnd())
         fail(peek(), std::string("expected END of ") + what + ", found " + describe(peek()));
     next();
 }
 
-std::string Parser::parseString(const char *what) {
+std::string Parser::parseString(const char* what) {
     if (!peek().is(TokenKind::String))
         fail(peek(), std::string("expected ") + what + " in quotes, found " + describe(peek()));
     return next().text;
@@ -183,25 +183,25 @@ uint16_t Parser::parseMemoryOptions(uint16_t flags) {
 }
 
 void Parser::addResource(ResourceName type, ResourceName name, uint16_t flags, std::vector<uint8_t> bytes,
-                         const Location &where) {
-    if (const CompiledResource *earlier = m_module.find(type, name))
+                         const Location& where) {
+    if (const CompiledResource* earlier = m_module.find(type, name))
         throw CompileError(where, "resource " + name.describe() + " of type " + type.describe() +
                                       " is defined twice (first at line " + std::to_string(earlier->where.line) + ")");
     m_module.resources.push_back({std::move(type), std::move(name), flags, std::move(bytes), where});
 }
 
 // Files named by a script are looked for beside the file that names them, then in the search directories.
-std::filesystem::path Parser::findFile(const std::string &name, const Location &where) const {
+std::filesystem::path Parser::findFile(const std::string& name, const Location& where) const {
     std::filesystem::path p(name);
     std::vector<std::filesystem::path> candidates;
     if (p.is_absolute()) {
         candidates.push_back(p);
     } else {
         candidates.push_back(std::filesystem::path(where.file).parent_path() / p);
-        for (const auto &dir : m_searchDirs)
+        for (const auto& dir : m_searchDirs)
             candidates.push_back(dir / p);
     }
-    for (const auto &c : candidates) {
+    for (const auto& c : candidates) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(c, ec))
             return c;

@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kMaxStringLength = 255;
 }
 
-void Parser::parseStringTable(const Location &where) {
+void Parser::parseStringTable(const Location& where) {
     const uint16_t flags = parseMemoryOptions(memory::Default);
     expectBegin("the string table");
     while (!atEnd()) {
@@ -38,7 +38,7 @@ void Parser::parseStringTable(const Location &where) {
 }
 
 void Parser::emitStringBlocks() {
-    for (auto &[block, pending] : m_stringBlocks)
+    for (auto& [block, pending] : m_stringBlocks)
         addResource(ResourceName::integer(type::String), ResourceName::integer(block), pending.memoryFlags,
                     writeStringBlock(pending.strings), pending.where);
 }

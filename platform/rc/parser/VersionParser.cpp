@@ -5,10 +5,10 @@
 
 namespace rc {
 
-void Parser::parseVersionInfo(const ResourceName &name, const Location &where) {
+void Parser::parseVersionInfo(const ResourceName& name, const Location& where) {
     VersionInfo info;
     const uint16_t flags = parseMemoryOptions(memory::Default);
-    auto parseVersion = [&](uint32_t &ms, uint32_t &ls) {
+    auto parseVersion = [&](uint32_t& ms, uint32_t& ls) {
         uint16_t parts[4] = {0, 0, 0, 0};
         parts[0] = parseWord("version number");
         for (int i = 1; i < 4 && accept(TokenKind::Comma); ++i)

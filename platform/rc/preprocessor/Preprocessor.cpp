@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxIncludeDepth = 16;
 constexpr int kMaxNesting = 64;
 
-std::string trim(const std::string &s) {
+std::string trim(const std::string& s) {
     size_t b = 0, e = s.size();
     while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
         ++b;
@@ -24,7 +24,7 @@ std::string trim(const std::string &s) {
 }
 
 // Splits "name rest" after a directive keyword.
-std::pair<std::string, std::string> splitWord(const std::string &s) {
+std::pair<std::string, std::string> splitWord(const std::string& s) {
     std::string t = trim(s);
     size_t i = 0;
     while (i < t.size() && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '_'))
@@ -32,7 +32,7 @@ std::pair<std::string, std::string> splitWord(const std::string &s) {
     return {t.substr(0, i), trim(t.substr(i))};
 }
 
-bool isHeaderFile(const std::filesystem::path &file) {
+bool isHeaderFile(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".h" || ext == ".hpp" || ext == ".c";
@@ -41,8 +41,8 @@ bool isHeaderFile(const std::filesystem::path &file) {
 // The small expression language of #if: numbers, names (0 when not defined),
 // defined(NAME), !, unary and binary + and -, ==, !=, &&, || and parentheses.
 class ConditionEvaluator {
-  public:
-    ConditionEvaluator(const std::vector<Token> &tokens, Location where) : m_t(tokens), m_where(std::move(where)) {}
+public:
+    ConditionEvaluator(const std::vector<Token>& tokens, Location where) : m_t(tokens), m_where(std::move(where)) {}
 
     long evaluate() {
         long v = parseOr();
@@ -51,8 +51,8 @@ class ConditionEvaluator {
         return v;
     }
 
-  private:
-    [[noreturn]] void fail(const std::string &what) { throw CompileError(m_where, what); }
+private:
+    [[noreturn]] void fail(const std::string& what) { throw CompileError(m_where, what); }
     bool atOther(char c, size_t offset = 0) const {
         return m_i + offset < m_t.size() && m_t[m_i + offset].text.size() == 1 && m_t[m_i + offset].text[0] == c &&
                m_t[m_i + offset].kind != TokenKind::String;
@@ -106,7 +106,7 @@ class ConditionEvaluator {
     long parseUnary() {
         if (m_i >= m_t.size())
             fail("incomplete #if expression");
-        const Token &t = m_t[m_i];
+        const Token& t = m_t[m_i];
         if (atOther('!')) {
             ++m_i;
             return parseUnary() ? 0 : 1;
@@ -134,7 +134,7 @@ class ConditionEvaluator {
         fail("unexpected '" + t.text + "' in #if");
     }
 
-    const std::vector<Token> &m_t;
+    const std::vector<Token>& m_t;
     size_t m_i = 0;
     int m_depth = 0;
     Location m_where;
@@ -151,7 +151,7 @@ Preprocessor::Preprocessor(std::vector<std::filesystem::path> includeDirs) : m_i
     m_macros["RC_INVOKED"] = {one};
 }
 
-std::vector<Token> Preprocessor::run(const std::filesystem::path &script) {
+std::vector<Token> Preprocessor::run(const std::filesystem::path& script) {
     processFile(script, Location{}, 0);
     Token end;
     end.kind = TokenKind::EndOfInput;
@@ -163,11 +163,11 @@ std::vector<Token> Preprocessor::run(const std::filesystem::path &script) {
     return std::move(m_output);
 }
 
-bool Preprocessor::active(const std::vector<Conditional> &conditionals) const {
+bool Preprocessor::active(const std::vector<Conditional>& conditionals) const {
     return conditionals.empty() || conditionals.back().active;
 }
 
-void Preprocessor::processFile(const std::filesystem::path &file, const Location &includedFrom, int depth) {
+void Preprocessor::processFile(const std::filesystem::path& file, const Location& includedFrom, int depth) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         if (includedFrom.file.empty())
@@ -181,7 +181,7 @@ void Preprocessor::processFile(const std::filesystem::path &file, const Location
     const std::string fileName = file.string();
     const bool headerOnly = isHeaderFile(file);
     std::vector<Conditional> conditionals;
-    for (const SourceLine &line : splitSourceLines(buffer.str(), fileName)) {
+    for (const SourceLine& line : splitSourceLines(buffer.str(), fileName)) {
         Location where{fileName, line.number};
         std::string text = trim(line.text);
         if (!text.empty() && text[0] == '#') {
@@ -198,9 +198,9 @@ void Preprocessor::processFile(const std::filesystem::path &file, const Location
         throw CompileError(conditionals.back().where, "#if without #endif");
 }
 
-void Preprocessor::expandInto(const std::vector<Token> &tokens, std::vector<Token> &out,
-                              std::set<std::string> &expanding) {
-    for (const Token &t : tokens) {
+void Preprocessor::expandInto(const std::vector<Token>& tokens, std::vector<Token>& out,
+                              std::set<std::string>& expanding) {
+    for (const Token& t : tokens) {
         auto macro = t.is(TokenKind::Identifier) ? m_macros.find(t.text) : m_macros.end();
         if (macro == m_macros.end() || expanding.count(t.text)) {
             out.push_back(t);
@@ -208,15 +208,15 @@ void Preprocessor::expandInto(const std::vector<Token> &tokens, std::vector<Toke
         }
         expanding.insert(t.text);
         std::vector<Token> replacement = macro->second;
-        for (Token &r : replacement)
+        for (Token& r : replacement)
             r.where = t.where; // errors point at the use, not at the header
         expandInto(replacement, out, expanding);
         expanding.erase(t.text);
     }
 }
 
-void Preprocessor::processDirective(const std::string &text, const Location &where, const std::filesystem::path &file,
-                                    std::vector<Conditional> &conditionals, int depth) {
+void Preprocessor::processDirective(const std::string& text, const Location& where, const std::filesystem::path& file,
+                                    std::vector<Conditional>& conditionals, int depth) {
     auto [keyword, rest] = splitWord(text);
     const bool isActive = active(conditionals);
     if (keyword == "ifdef" || keyword == "ifndef" || keyword == "if") {
@@ -239,7 +239,7 @@ void Preprocessor::processDirective(const std::string &text, const Location &whe
     if (keyword == "elif" || keyword == "else" || keyword == "endif") {
         if (conditionals.empty())
             throw CompileError(where, "#" + keyword + " without #if");
-        Conditional &c = conditionals.back();
+        Conditional& c = conditionals.back();
         if (keyword == "endif") {
             conditionals.pop_back();
             return;
@@ -274,7 +274,7 @@ void Preprocessor::processDirective(const std::string &text, const Location &whe
     throw CompileError(where, "unknown directive '#" + keyword + "'");
 }
 
-void Preprocessor::define(const std::string &rest, const Location &where) {
+void Preprocessor::define(const std::string& rest, const Location& where) {
     std::string t = trim(rest);
     size_t i = 0;
     while (i < t.size() && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '_'))
@@ -287,7 +287,7 @@ void Preprocessor::define(const std::string &rest, const Location &where) {
     m_macros[name] = Lexer(trim(t.substr(i)), where).tokenize();
 }
 
-void Preprocessor::include(const std::string &rest, const Location &where, const std::filesystem::path &file,
+void Preprocessor::include(const std::string& rest, const Location& where, const std::filesystem::path& file,
                            int depth) {
     std::string t = trim(rest);
     if (t.size() < 2 || !((t.front() == '"' && t.back() == '"') || (t.front() == '<' && t.back() == '>')))
@@ -301,10 +301,10 @@ void Preprocessor::include(const std::string &rest, const Location &where, const
         candidates.push_back(name);
     } else {
         candidates.push_back(file.parent_path() / name);
-        for (const auto &dir : m_includeDirs)
+        for (const auto& dir : m_includeDirs)
             candidates.push_back(dir / name);
     }
-    for (const auto &candidate : candidates) {
+    for (const auto& candidate : candidates) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(candidate, ec)) {
             processFile(candidate, where, depth + 1);
@@ -314,7 +314,7 @@ void Preprocessor::include(const std::string &rest, const Location &where, const
     throw CompileError(where, "cannot find included file '" + name.string() + "'");
 }
 
-bool Preprocessor::evaluateCondition(const std::string &rest, const Location &where) {
+bool Preprocessor::evaluateCondition(const std::string& rest, const Location& where) {
     std::vector<Token> raw = Lexer(rest, where).tokenize();
     // "defined NAME" and "defined(NAME)" are answered before names are replaced.
     std::vector<Token> resolved;

@@ -17,15 +17,15 @@
 namespace rc {
 
 class Preprocessor {
-  public:
+public:
     explicit Preprocessor(std::vector<std::filesystem::path> includeDirs);
 
-    std::vector<Token> run(const std::filesystem::path &script);
+    std::vector<Token> run(const std::filesystem::path& script);
 
     // Every file read, the script first, for the build's dependency list.
-    const std::vector<std::filesystem::path> &filesRead() const { return m_filesRead; }
+    const std::vector<std::filesystem::path>& filesRead() const { return m_filesRead; }
 
-  private:
+private:
     struct Conditional {
         bool active; // lines in the current branch are used
         bool taken;  // some branch of this #if has been used
@@ -34,14 +34,14 @@ class Preprocessor {
         Location where;
     };
 
-    void processFile(const std::filesystem::path &file, const Location &includedFrom, int depth);
-    void processDirective(const std::string &text, const Location &where, const std::filesystem::path &file,
-                          std::vector<Conditional> &conditionals, int depth);
-    bool active(const std::vector<Conditional> &conditionals) const;
-    void define(const std::string &rest, const Location &where);
-    void include(const std::string &rest, const Location &where, const std::filesystem::path &file, int depth);
-    bool evaluateCondition(const std::string &rest, const Location &where);
-    void expandInto(const std::vector<Token> &tokens, std::vector<Token> &out, std::set<std::string> &expanding);
+    void processFile(const std::filesystem::path& file, const Location& includedFrom, int depth);
+    void processDirective(const std::string& text, const Location& where, const std::filesystem::path& file,
+                          std::vector<Conditional>& conditionals, int depth);
+    bool active(const std::vector<Conditional>& conditionals) const;
+    void define(const std::string& rest, const Location& where);
+    void include(const std::string& rest, const Location& where, const std::filesystem::path& file, int depth);
+    bool evaluateCondition(const std::string& rest, const Location& where);
+    void expandInto(const std::vector<Token>& tokens, std::vector<Token>& out, std::set<std::string>& expanding);
 
     std::vector<std::filesystem::path> m_includeDirs;
     std::map<std::string, std::vector<Token>> m_macros;

@@ -2,7 +2,7 @@
 
 namespace rc {
 
-std::vector<SourceLine> splitSourceLines(const std::string &content, const std::string &fileName) {
+std::vector<SourceLine> splitSourceLines(const std::string& content, const std::string& fileName) {
     std::vector<SourceLine> lines;
     SourceLine current;
     current.number = 1;

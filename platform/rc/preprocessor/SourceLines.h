@@ -14,6 +14,6 @@ struct SourceLine {
     int number = 0;
 };
 
-std::vector<SourceLine> splitSourceLines(const std::string &content, const std::string &fileName);
+std::vector<SourceLine> splitSourceLines(const std::string& content, const std::string& fileName);
 
 } // namespace rc

@@ -4,7 +4,7 @@
 
 namespace rc {
 
-std::vector<uint8_t> writeAcceleratorTable(const std::vector<Accelerator> &entries) {
+std::vector<uint8_t> writeAcceleratorTable(const std::vector<Accelerator>& entries) {
     ByteWriter out;
     for (size_t i = 0; i < entries.size(); ++i) {
         uint8_t flags = entries[i].flags;

@@ -7,6 +7,6 @@
 namespace rc {
 
 // Five bytes an entry; the last entry's flags carry 0x80.
-std::vector<uint8_t> writeAcceleratorTable(const std::vector<Accelerator> &entries);
+std::vector<uint8_t> writeAcceleratorTable(const std::vector<Accelerator>& entries);
 
 } // namespace rc

@@ -8,7 +8,7 @@
 namespace rc {
 
 class ByteWriter {
-  public:
+public:
     void put8(uint8_t v) { m_bytes.push_back(v); }
     void put16(uint16_t v) {
         put8(static_cast<uint8_t>(v));
@@ -18,9 +18,9 @@ class ByteWriter {
         put16(static_cast<uint16_t>(v));
         put16(static_cast<uint16_t>(v >> 16));
     }
-    void putBytes(const std::vector<uint8_t> &bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
+    void putBytes(const std::vector<uint8_t>& bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
     // A zero-terminated string.
-    void putString(const std::string &s) {
+    void putString(const std::string& s) {
         m_bytes.insert(m_bytes.end(), s.begin(), s.end());
         put8(0);
     }
@@ -34,10 +34,10 @@ class ByteWriter {
     }
 
     size_t size() const { return m_bytes.size(); }
-    std::vector<uint8_t> &bytes() { return m_bytes; }
+    std::vector<uint8_t>& bytes() { return m_bytes; }
     std::vector<uint8_t> take() { return std::move(m_bytes); }
 
-  private:
+private:
     std::vector<uint8_t> m_bytes;
 };
 

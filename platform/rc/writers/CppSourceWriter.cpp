@@ -7,7 +7,7 @@ namespace rc {
 
 namespace {
 
-std::string cString(const std::string &s) {
+std::string cString(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         if (c == '"' || c == '\\') {
@@ -24,14 +24,14 @@ std::string cString(const std::string &s) {
     return out + "\"";
 }
 
-std::string key(const ResourceName &n) {
+std::string key(const ResourceName& n) {
     if (n.id)
         return "{" + std::to_string(n.id) + ", nullptr}";
     return "{0, " + cString(n.name) + "}";
 }
 
 // Make needs spaces and a few other characters escaped in dependency paths.
-std::string depfilePath(const std::string &path) {
+std::string depfilePath(const std::string& path) {
     std::string out;
     for (char c : path) {
         if (c == ' ' || c == '#' || c == '\\')
@@ -45,13 +45,13 @@ std::string depfilePath(const std::string &path) {
 
 } // namespace
 
-std::string writeCppSource(const CompiledModule &module, const std::string &symbol, const std::string &moduleName) {
+std::string writeCppSource(const CompiledModule& module, const std::string& symbol, const std::string& moduleName) {
     std::ostringstream out;
     out << "// Written by sixteen_rc from the resource script; edit the script, not this file.\n";
     out << "#include \"platform/os/kernel/resource/ResourceData.h\"\n\n";
     out << "namespace {\n\n";
     for (size_t i = 0; i < module.resources.size(); ++i) {
-        const auto &bytes = module.resources[i].bytes;
+        const auto& bytes = module.resources[i].bytes;
         // An empty resource still needs an object to point at.
         out << "const uint8_t resource" << i << "[" << (bytes.empty() ? 1 : bytes.size()) << "] = {";
         for (size_t b = 0; b < bytes.size(); ++b) {
@@ -65,7 +65,7 @@ std::string writeCppSource(const CompiledModule &module, const std::string &symb
     }
     out << "const kernel::ResourceEntry entries[] = {\n";
     for (size_t i = 0; i < module.resources.size(); ++i) {
-        const auto &r = module.resources[i];
+        const auto& r = module.resources[i];
         out << "    {" << key(r.type) << ", " << key(r.name) << ", 0x" << std::hex << r.memoryFlags << std::dec
             << ", resource" << i << ", " << r.bytes.size() << "},\n";
     }
@@ -80,9 +80,9 @@ std::string writeCppSource(const CompiledModule &module, const std::string &symb
     return out.str();
 }
 
-std::string writeDepfile(const CompiledModule &module, const std::string &target) {
+std::string writeDepfile(const CompiledModule& module, const std::string& target) {
     std::string out = depfilePath(target) + ":";
-    for (const auto &dep : module.dependencies) {
+    for (const auto& dep : module.dependencies) {
         std::error_code ec;
         std::filesystem::path absolute = std::filesystem::absolute(dep, ec);
         out += " \\\n  " + depfilePath((ec ? dep : absolute).lexically_normal().string());

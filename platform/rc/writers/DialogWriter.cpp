@@ -4,7 +4,7 @@
 
 namespace rc {
 
-static void putNameOrOrdinal(ByteWriter &out, const NameOrOrdinal &n) {
+static void putNameOrOrdinal(ByteWriter& out, const NameOrOrdinal& n) {
     if (n.isOrdinal) {
         out.put8(0xFF);
         out.put16(n.ordinal);
@@ -13,7 +13,7 @@ static void putNameOrOrdinal(ByteWriter &out, const NameOrOrdinal &n) {
     }
 }
 
-std::vector<uint8_t> writeDialogTemplate(const DialogTemplate &dialog) {
+std::vector<uint8_t> writeDialogTemplate(const DialogTemplate& dialog) {
     ByteWriter out;
     out.put32(dialog.style);
     out.put8(static_cast<uint8_t>(dialog.items.size()));
@@ -28,7 +28,7 @@ std::vector<uint8_t> writeDialogTemplate(const DialogTemplate &dialog) {
         out.put16(dialog.pointSize);
         out.putString(dialog.typeface);
     }
-    for (const DialogItem &item : dialog.items) {
+    for (const DialogItem& item : dialog.items) {
         out.put16(static_cast<uint16_t>(item.x));
         out.put16(static_cast<uint16_t>(item.y));
         out.put16(static_cast<uint16_t>(item.cx));

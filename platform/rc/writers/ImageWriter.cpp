@@ -12,7 +12,7 @@ uint32_t rowBytes(int width, int bitsPerPixel) {
     return ((static_cast<uint32_t>(width) * static_cast<uint32_t>(bitsPerPixel) + 31) / 32) * 4;
 }
 
-void putInfoHeader(ByteWriter &out, int width, int height, int bitsPerPixel, uint32_t imageBytes) {
+void putInfoHeader(ByteWriter& out, int width, int height, int bitsPerPixel, uint32_t imageBytes) {
     out.put32(kInfoHeaderSize);
     out.put32(static_cast<uint32_t>(width));
     out.put32(static_cast<uint32_t>(height));
@@ -26,8 +26,8 @@ void putInfoHeader(ByteWriter &out, int width, int height, int bitsPerPixel, uin
     out.put32(0);
 }
 
-void putStandardPalette(ByteWriter &out) {
-    for (const PaletteColour &c : kStandardPalette) {
+void putStandardPalette(ByteWriter& out) {
+    for (const PaletteColour& c : kStandardPalette) {
         out.put8(c.blue);
         out.put8(c.green);
         out.put8(c.red);
@@ -46,7 +46,7 @@ uint8_t colourIndex(uint8_t p) {
 bool masked(uint8_t p) { return p == pixel::Transparent || p == pixel::Inverted; }
 
 // Rows bottom-up, each padded to 4 bytes.
-void put4BitRows(ByteWriter &out, const PixelImage &image) {
+void put4BitRows(ByteWriter& out, const PixelImage& image) {
     const uint32_t stride = rowBytes(image.width, 4);
     for (int y = image.height - 1; y >= 0; --y) {
         std::vector<uint8_t> row(stride, 0);
@@ -58,7 +58,7 @@ void put4BitRows(ByteWriter &out, const PixelImage &image) {
     }
 }
 
-template <typename BitOf> void put1BitRows(ByteWriter &out, const PixelImage &image, BitOf bitOf) {
+template <typename BitOf> void put1BitRows(ByteWriter& out, const PixelImage& image, BitOf bitOf) {
     const uint32_t stride = rowBytes(image.width, 1);
     for (int y = image.height - 1; y >= 0; --y) {
         std::vector<uint8_t> row(stride, 0);
@@ -69,13 +69,13 @@ template <typename BitOf> void put1BitRows(ByteWriter &out, const PixelImage &im
     }
 }
 
-uint32_t imageBytes(const PixelImage &image, int bitsPerPixel) {
+uint32_t imageBytes(const PixelImage& image, int bitsPerPixel) {
     return rowBytes(image.width, bitsPerPixel) * static_cast<uint32_t>(image.height);
 }
 
 } // namespace
 
-std::vector<uint8_t> writeBitmap(const PixelImage &image) {
+std::vector<uint8_t> writeBitmap(const PixelImage& image) {
     ByteWriter out;
     putInfoHeader(out, image.width, image.height, 4, imageBytes(image, 4));
     putStandardPalette(out);
@@ -83,7 +83,7 @@ std::vector<uint8_t> writeBitmap(const PixelImage &image) {
     return out.take();
 }
 
-std::vector<uint8_t> writeIconImage(const PixelImage &image) {
+std::vector<uint8_t> writeIconImage(const PixelImage& image) {
     ByteWriter out;
     putInfoHeader(out, image.width, image.height * 2, 4, imageBytes(image, 4) + imageBytes(image, 1));
     putStandardPalette(out);
@@ -92,7 +92,7 @@ std::vector<uint8_t> writeIconImage(const PixelImage &image) {
     return out.take();
 }
 
-std::vector<uint8_t> writeCursorImage(const PixelImage &image) {
+std::vector<uint8_t> writeCursorImage(const PixelImage& image) {
     ByteWriter out;
     out.put16(static_cast<uint16_t>(image.hotspotX));
     out.put16(static_cast<uint16_t>(image.hotspotY));
@@ -104,12 +104,12 @@ std::vector<uint8_t> writeCursorImage(const PixelImage &image) {
     return out.take();
 }
 
-std::vector<uint8_t> writeIconDirectory(const std::vector<DirectoryEntry> &entries) {
+std::vector<uint8_t> writeIconDirectory(const std::vector<DirectoryEntry>& entries) {
     ByteWriter out;
     out.put16(0);
     out.put16(1);
     out.put16(static_cast<uint16_t>(entries.size()));
-    for (const DirectoryEntry &e : entries) {
+    for (const DirectoryEntry& e : entries) {
         out.put8(static_cast<uint8_t>(e.image->width));
         out.put8(static_cast<uint8_t>(e.image->height));
         out.put8(16); // colours
@@ -122,12 +122,12 @@ std::vector<uint8_t> writeIconDirectory(const std::vector<DirectoryEntry> &entri
     return out.take();
 }
 
-std::vector<uint8_t> writeCursorDirectory(const std::vector<DirectoryEntry> &entries) {
+std::vector<uint8_t> writeCursorDirectory(const std::vector<DirectoryEntry>& entries) {
     ByteWriter out;
     out.put16(0);
     out.put16(2);
     out.put16(static_cast<uint16_t>(entries.size()));
-    for (const DirectoryEntry &e : entries) {
+    for (const DirectoryEntry& e : entries) {
         out.put16(static_cast<uint16_t>(e.image->width));
         out.put16(static_cast<uint16_t>(e.image->height * 2));
         out.put16(1); // planes

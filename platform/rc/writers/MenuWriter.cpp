@@ -4,9 +4,9 @@
 
 namespace rc {
 
-static void putItems(ByteWriter &out, const std::vector<MenuItem> &items) {
+static void putItems(ByteWriter& out, const std::vector<MenuItem>& items) {
     for (size_t i = 0; i < items.size(); ++i) {
-        const MenuItem &item = items[i];
+        const MenuItem& item = items[i];
         uint16_t flags = item.flags;
         if (i + 1 == items.size())
             flags |= menuflag::End;
@@ -19,7 +19,7 @@ static void putItems(ByteWriter &out, const std::vector<MenuItem> &items) {
     }
 }
 
-std::vector<uint8_t> writeMenuTemplate(const std::vector<MenuItem> &items) {
+std::vector<uint8_t> writeMenuTemplate(const std::vector<MenuItem>& items) {
     ByteWriter out;
     out.put16(0);
     out.put16(0);

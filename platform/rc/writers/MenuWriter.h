@@ -8,6 +8,6 @@ namespace rc {
 
 // A menu template: version 0, header size 0, then the items; the last item of
 // every level carries the end flag.
-std::vector<uint8_t> writeMenuTemplate(const std::vector<MenuItem> &items);
+std::vector<uint8_t> writeMenuTemplate(const std::vector<MenuItem>& items);
 
 } // namespace rc

@@ -11,8 +11,8 @@ constexpr uint32_t kStructureVersion = 0x00010000;
 
 // Every block starts on a 4-byte boundary and its length counts the padding
 // after its last byte, so a reader steps from block to block by the lengths.
-void putNode(ByteWriter &out, const std::string &key, const std::vector<uint8_t> &value,
-             const std::vector<VersionNode> &children) {
+void putNode(ByteWriter& out, const std::string& key, const std::vector<uint8_t>& value,
+             const std::vector<VersionNode>& children) {
     const size_t start = out.size();
     out.put16(0); // length, patched below
     out.put16(static_cast<uint16_t>(value.size()));
@@ -20,12 +20,12 @@ void putNode(ByteWriter &out, const std::string &key, const std::vector<uint8_t>
     out.alignTo4();
     out.putBytes(value);
     out.alignTo4();
-    for (const VersionNode &child : children)
+    for (const VersionNode& child : children)
         putNode(out, child.key, child.value, child.children);
     out.patch16(start, static_cast<uint16_t>(out.size() - start));
 }
 
-std::vector<uint8_t> fixedPart(const VersionInfo &info) {
+std::vector<uint8_t> fixedPart(const VersionInfo& info) {
     ByteWriter out;
     out.put32(kSignature);
     out.put32(kStructureVersion);
@@ -45,7 +45,7 @@ std::vector<uint8_t> fixedPart(const VersionInfo &info) {
 
 } // namespace
 
-std::vector<uint8_t> writeVersionInfo(const VersionInfo &info) {
+std::vector<uint8_t> writeVersionInfo(const VersionInfo& info) {
     ByteWriter out;
     putNode(out, "VS_VERSION_INFO", fixedPart(info), info.children);
     return out.take();

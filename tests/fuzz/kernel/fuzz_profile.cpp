@@ -19,19 +19,19 @@ void check(bool condition) {
         __builtin_trap();
 }
 
-const std::string &windowsDirectory() {
+const std::string& windowsDirectory() {
     static std::string directory = [] {
         // A memory file system where there is one: every write syncs its file.
         std::string pattern =
             access("/dev/shm", W_OK) == 0 ? "/dev/shm/sixteen-fuzz-profile-XXXXXX" : "/tmp/sixteen-fuzz-profile-XXXXXX";
-        const char *made = mkdtemp(pattern.data());
+        const char* made = mkdtemp(pattern.data());
         return std::string(made ? made : "/tmp");
     }();
     return directory;
 }
 
 // The names in a NUL-separated list as GetPrivateProfileString gives it.
-std::vector<std::string> namesIn(const char *buffer, INT length) {
+std::vector<std::string> namesIn(const char* buffer, INT length) {
     std::vector<std::string> names;
     std::string current;
     for (INT i = 0; i < length; ++i) {
@@ -47,7 +47,7 @@ std::vector<std::string> namesIn(const char *buffer, INT length) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     // The API sees C strings: anything after a NUL is not part of them.
     std::string section = input.ConsumeRandomLengthString(16).c_str();
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     // In memory first: edits must do what they say on any text.
     kernel::ProfileFile file = kernel::ProfileFile::parse(text);
-    for (const std::string &name : file.sectionNames())
-        for (const std::string &entry : file.keyNames(name))
+    for (const std::string& name : file.sectionNames())
+        for (const std::string& entry : file.keyNames(name))
             check(file.value(name, entry).has_value());
     std::string reparsed = kernel::ProfileFile::parse(file.text()).text();
     check(reparsed == file.text());
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     info.windowsDirectory = windowsDirectory();
     kernel::startup(info);
     std::string path = windowsDirectory() + "/FUZZ.INI";
-    if (FILE *out = std::fopen(path.c_str(), "wb")) {
+    if (FILE* out = std::fopen(path.c_str(), "wb")) {
         std::fwrite(text.data(), 1, text.size(), out);
         std::fclose(out);
     }
@@ -75,11 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     char buffer[512];
     INT length = GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, "FUZZ.INI");
     check(length >= 0 && length < static_cast<INT>(sizeof buffer));
-    for (const std::string &name : namesIn(buffer, length)) {
+    for (const std::string& name : namesIn(buffer, length)) {
         char keys[512];
         INT keysLength = GetPrivateProfileString(name.c_str(), nullptr, "", keys, sizeof keys, "FUZZ.INI");
         check(keysLength >= 0 && keysLength < static_cast<INT>(sizeof keys));
-        for (const std::string &entry : namesIn(keys, keysLength)) {
+        for (const std::string& entry : namesIn(keys, keysLength)) {
             char one[64];
             INT got = GetPrivateProfileString(name.c_str(), entry.c_str(), "", one, sizeof one, "FUZZ.INI");
             check(got >= 0 && got < static_cast<INT>(sizeof one) && one[got] == '\0');

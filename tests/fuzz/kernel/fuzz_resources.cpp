@@ -20,14 +20,14 @@ struct Key {
     size_t text = 0;
 };
 
-Key keyFrom(FuzzedDataProvider &input, std::vector<std::string> &texts) {
+Key keyFrom(FuzzedDataProvider& input, std::vector<std::string>& texts) {
     if (input.ConsumeBool())
         return {false, input.ConsumeIntegral<uint16_t>(), 0};
     texts.push_back(input.ConsumeRandomLengthString(12));
     return {true, 0, texts.size() - 1};
 }
 
-kernel::ResourceKey resourceKey(const Key &key, const std::vector<std::string> &texts) {
+kernel::ResourceKey resourceKey(const Key& key, const std::vector<std::string>& texts) {
     // An integer key of 0 with no name is a broken entry that must match nothing.
     return key.isText ? kernel::ResourceKey{0, texts[key.text].c_str()} : kernel::ResourceKey{key.id, nullptr};
 }
@@ -39,7 +39,7 @@ void check(bool condition) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     std::vector<std::string> texts;
     std::vector<std::pair<Key, Key>> keys;
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     std::vector<kernel::ResourceEntry> entries;
     for (size_t i = 0; i < count; ++i) {
-        const uint8_t *bytes = blobs[i].empty() ? nullptr : blobs[i].data();
+        const uint8_t* bytes = blobs[i].empty() ? nullptr : blobs[i].data();
         entries.push_back({resourceKey(keys[i].first, texts), resourceKey(keys[i].second, texts), 0, bytes,
                            static_cast<uint32_t>(blobs[i].size())});
     }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     kernel::startup(info);
     HINSTANCE instance = kernel::programInstance();
 
-    for (const auto &entry : entries) {
+    for (const auto& entry : entries) {
         if (entry.type.id == 6 && entry.name.id != 0) {
             for (unsigned position = 0; position < 16; ++position) {
                 char buffer[300];
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             continue;
         HGLOBAL loaded = LoadResource(instance, found);
         DWORD bytes = SizeofResource(instance, found);
-        auto *locked = static_cast<const uint8_t *>(LockResource(loaded));
+        auto* locked = static_cast<const uint8_t*>(LockResource(loaded));
         check(locked != nullptr && GlobalSize(loaded) == bytes);
         // Touch every byte, so that a wrong size shows as a bad read.
         uint8_t sum = 0;

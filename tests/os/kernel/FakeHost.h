@@ -6,20 +6,20 @@
 #include <vector>
 
 class FakeHost : public host::Host {
-  public:
+public:
     uint32_t clock = 0;
     std::vector<unsigned> beeps;
 
-    host::Surface &screen() override { return surface_; }
-    void setSystemPalette(const host::PaletteEntry *, int) override {}
-    void present(const host::Rect &) override {}
+    host::Surface& screen() override { return surface_; }
+    void setSystemPalette(const host::PaletteEntry*, int) override {}
+    void present(const host::Rect&) override {}
     uint32_t now() override { return clock; }
-    bool waitEvent(host::Event &, uint32_t) override { return false; }
-    void setCursor(const uint32_t *, int, int, int, int) override {}
+    bool waitEvent(host::Event&, uint32_t) override { return false; }
+    void setCursor(const uint32_t*, int, int, int, int) override {}
     void beep(unsigned type) override { beeps.push_back(type); }
-    bool clipboardText(std::string &) override { return false; }
-    void setClipboardText(const std::string &) override {}
+    bool clipboardText(std::string&) override { return false; }
+    void setClipboardText(const std::string&) override {}
 
-  private:
+private:
     host::Surface surface_;
 };

@@ -15,11 +15,11 @@ namespace dos = kernel::dos;
 namespace {
 
 class kernelFiles : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { kernel::startup({}); }
     void TearDown() override { kernel::shutdown(); }
 
-    std::string path(const std::string &name) { return dir.file(name); }
+    std::string path(const std::string& name) { return dir.file(name); }
 
     // The DOS error of a failed call, or 0 when it succeeded.
     template <class Call> WORD errorOf(Call call) {
@@ -60,7 +60,7 @@ TEST_F(kernelFiles, ErrorsAreDosNumbers) {
     std::filesystem::create_directory(path("folder"));
     HFILE open = _lopen(path("present").c_str(), OF_READ);
     struct Case {
-        const char *what;
+        const char* what;
         WORD expected;
         std::function<bool()> call;
     } cases[] = {
@@ -80,7 +80,7 @@ TEST_F(kernelFiles, ErrorsAreDosNumbers) {
         {"seek before start", dos::NegativeSeek, [&] { return _llseek(open, -1, FILE_BEGIN) != HFILE_ERROR; }},
         {"bad origin", dos::InvalidFunction, [&] { return _llseek(open, 0, 7) != HFILE_ERROR; }},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(errorOf(c.call), c.expected) << c.what;
     EXPECT_EQ(_llseek(open, 0, FILE_CURRENT), 0) << "a refused seek leaves the position";
     _lclose(open);
@@ -91,7 +91,7 @@ TEST_F(kernelFiles, ErrorsAreDosNumbers) {
     } errnos[] = {{ENOENT, 2},  {ENOTDIR, 3}, {EMFILE, 4},  {EACCES, 5},  {EROFS, 5},
                   {EBADF, 6},   {ENOMEM, 8},  {ENXIO, 15},  {EXDEV, 17},  {EBUSY, 32},
                   {ENOSPC, 39}, {EDQUOT, 39}, {EEXIST, 80}, {EINVAL, 87}, {EIO, 31}};
-    for (const ErrnoCase &c : errnos)
+    for (const ErrnoCase& c : errnos)
         EXPECT_EQ(kernel::dosErrorFromErrno(c.error), c.expected) << c.error;
 }
 
@@ -127,7 +127,7 @@ TEST_F(kernelFiles, ShareModesBetweenOpens) {
         {OF_READWRITE | OF_SHARE_DENY_NONE, OF_READWRITE | OF_SHARE_DENY_NONE, true},
         {OF_READ | OF_SHARE_COMPAT, OF_READWRITE | OF_SHARE_COMPAT, true},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         HFILE first = _lopen(path("shared").c_str(), c.first);
         ASSERT_NE(first, HFILE_ERROR);
         kernel::setLastDosError(0);

@@ -7,13 +7,13 @@
 namespace {
 
 class kernelGlobalMemory : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { kernel::startup({}); }
     void TearDown() override { kernel::shutdown(); }
 };
 
-bool allZero(const void *p, DWORD size) {
-    auto *bytes = static_cast<const uint8_t *>(p);
+bool allZero(const void* p, DWORD size) {
+    auto* bytes = static_cast<const uint8_t*>(p);
     for (DWORD i = 0; i < size; ++i)
         if (bytes[i] != 0)
             return false;
@@ -25,7 +25,7 @@ TEST_F(kernelGlobalMemory, AllocatesZeroedBlocksOfEveryFlagCombination) {
         HGLOBAL h = GlobalAlloc(flags, 1000);
         ASSERT_NE(h, 0) << flags;
         EXPECT_EQ(GlobalSize(h), 1000u);
-        void *p = GlobalLock(h);
+        void* p = GlobalLock(h);
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(allZero(p, 1000));
         EXPECT_EQ(GlobalFlags(h) & GMEM_DISCARDABLE, flags & GMEM_DISCARDABLE);
@@ -37,7 +37,7 @@ TEST_F(kernelGlobalMemory, AllocatesZeroedBlocksOfEveryFlagCombination) {
 
 TEST_F(kernelGlobalMemory, LockCountsAndFreeingALockedBlock) {
     HGLOBAL h = GlobalAlloc(GHND, 16);
-    void *first = GlobalLock(h);
+    void* first = GlobalLock(h);
     EXPECT_EQ(GlobalLock(h), first);
     EXPECT_EQ(GlobalFlags(h) & GMEM_LOCKCOUNT, 2);
     EXPECT_TRUE(GlobalUnlock(h)) << "still locked once";
@@ -55,8 +55,8 @@ TEST_F(kernelGlobalMemory, LockCountsAndFreeingALockedBlock) {
 TEST_F(kernelGlobalMemory, HandleFromAnyPointerIntoTheBlock) {
     HGLOBAL a = GlobalAlloc(GHND, 100);
     HGLOBAL b = GlobalAlloc(GHND, 100);
-    auto *pa = static_cast<uint8_t *>(GlobalLock(a));
-    auto *pb = static_cast<uint8_t *>(GlobalLock(b));
+    auto* pa = static_cast<uint8_t*>(GlobalLock(a));
+    auto* pb = static_cast<uint8_t*>(GlobalLock(b));
     EXPECT_EQ(LOWORD(GlobalHandle(pa)), a);
     EXPECT_EQ(LOWORD(GlobalHandle(pa + 99)), a);
     EXPECT_EQ(LOWORD(GlobalHandle(pb + 50)), b);
@@ -73,7 +73,7 @@ TEST_F(kernelGlobalMemory, ReallocationKeepsContentsAndZeroesGrowth) {
     ASSERT_EQ(GlobalReAlloc(h, 4, GMEM_MOVEABLE), h);
     ASSERT_EQ(GlobalReAlloc(h, 1 << 20, GMEM_MOVEABLE | GMEM_ZEROINIT), h);
     EXPECT_EQ(GlobalSize(h), 1u << 20);
-    auto *p = static_cast<uint8_t *>(GlobalLock(h));
+    auto* p = static_cast<uint8_t*>(GlobalLock(h));
     EXPECT_EQ(std::memcmp(p, "abcd", 4), 0);
     EXPECT_TRUE(allZero(p + 4, (1 << 20) - 4)) << "bytes cut off by shrinking must not come back";
     EXPECT_EQ(LOWORD(GlobalHandle(p + 1000)), h);

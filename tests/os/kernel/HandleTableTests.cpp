@@ -71,14 +71,14 @@ TEST(kernelHandleTable, SystemHandlesAreLeftOutOfCounts) {
 // enough to wrap around the value space several times.
 TEST(kernelHandleTable, MatchesReferenceModelUnderRandomUse) {
     HandleTable table;
-    std::unordered_map<HANDLE, std::pair<HandleKind, void *>> reference;
+    std::unordered_map<HANDLE, std::pair<HandleKind, void*>> reference;
     std::vector<HANDLE> live;
     std::mt19937 random(1234);
     const int kinds = static_cast<int>(HandleKind::Count) - 1;
     for (int step = 0; step < 400000; ++step) {
         auto kind = static_cast<HandleKind>(1 + random() % kinds);
         if (live.size() < 2000 || (live.size() < 20000 && random() % 2 == 0)) {
-            void *object = &objects[random() % 4];
+            void* object = &objects[random() % 4];
             HANDLE h = table.allocate(kind, object);
             ASSERT_NE(h, 0);
             ASSERT_EQ(reference.count(h), 0u) << "live value given out twice";
@@ -98,12 +98,12 @@ TEST(kernelHandleTable, MatchesReferenceModelUnderRandomUse) {
         HANDLE probe = static_cast<HANDLE>(random());
         auto found = reference.find(probe);
         HandleKind probeKind = static_cast<HandleKind>(1 + random() % kinds);
-        void *expected = found != reference.end() && found->second.first == probeKind ? found->second.second : nullptr;
+        void* expected = found != reference.end() && found->second.first == probeKind ? found->second.second : nullptr;
         ASSERT_EQ(table.object(probe, probeKind), expected);
     }
     for (int k = 1; k <= kinds; ++k) {
         uint32_t expected = 0;
-        for (const auto &[h, entry] : reference)
+        for (const auto& [h, entry] : reference)
             expected += entry.first == static_cast<HandleKind>(k);
         EXPECT_EQ(table.liveCount(static_cast<HandleKind>(k), true), expected);
     }
@@ -116,7 +116,7 @@ TEST(kernelHandleTable, LeakReportNamesEveryTableAndSkipsSystemHandles) {
     kernel::setSystemHandle(desktop);
     auto counts = kernel::liveHandleCounts();
     ASSERT_EQ(counts.size(), static_cast<size_t>(HandleKind::Count) - 1);
-    for (const auto &line : counts) {
+    for (const auto& line : counts) {
         uint32_t expected = std::string(line.table) == "menus" ? 1 : 0;
         EXPECT_EQ(line.count, expected) << line.table;
     }

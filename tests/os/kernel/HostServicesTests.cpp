@@ -22,12 +22,12 @@ TEST(kernelHostServices, ClockAndBeepComeFromTheHost) {
 
 TEST(kernelHostServices, WindowsDirectoryComesFromOptionEnvironmentOrConfigHome) {
     struct Saved {
-        const char *name;
+        const char* name;
         std::string value;
         bool present;
     } saved[] = {{"SIXTEEN_WINDIR", "", false}, {"XDG_CONFIG_HOME", "", false}, {"HOME", "", false}};
-    for (Saved &s : saved)
-        if (const char *v = std::getenv(s.name))
+    for (Saved& s : saved)
+        if (const char* v = std::getenv(s.name))
             s.value = v, s.present = true;
 
     setenv("SIXTEEN_WINDIR", "/env/windir", 1);
@@ -49,7 +49,7 @@ TEST(kernelHostServices, WindowsDirectoryComesFromOptionEnvironmentOrConfigHome)
     EXPECT_EQ(GetWindowsDirectory(buffer, 5), 14) << "too small: the size it needs";
     kernel::shutdown();
 
-    for (const Saved &s : saved)
+    for (const Saved& s : saved)
         s.present ? setenv(s.name, s.value.c_str(), 1) : unsetenv(s.name);
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 class kernelProfile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         kernel::StartupInfo info;
         info.windowsDirectory = windir.path();
@@ -25,7 +25,7 @@ class kernelProfile : public ::testing::Test {
         return buffer;
     }
     // A NUL-separated list with its names joined by '|'.
-    std::string list(LPCSTR section, INT size = 256, INT *length = nullptr) {
+    std::string list(LPCSTR section, INT size = 256, INT* length = nullptr) {
         char buffer[256];
         std::memset(buffer, 'x', sizeof buffer);
         INT got = GetPrivateProfileString(section, nullptr, "unused", buffer, size, "TEST.INI");
@@ -45,7 +45,7 @@ class kernelProfile : public ::testing::Test {
     TempDirectory windir;
 };
 
-const char *sample = "; settings of the test\r\n"
+const char* sample = "; settings of the test\r\n"
                      "[Recent File List]\r\n"
                      "File1=C:\\DOCS\\ONE.DIB\r\n"
                      "  File2 =  two.dib  \r\n"
@@ -79,7 +79,7 @@ TEST_F(kernelProfile, ReadsValuesWithoutCaseAndSkipsMalformedLines) {
         {"Settings", "Second", "none"},
         {"Nowhere", "File1", "none"},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(get(c.section, c.key), c.expected) << c.section << "/" << c.key;
     EXPECT_EQ(get("Settings", "Missing", nullptr), "");
 
@@ -89,7 +89,7 @@ TEST_F(kernelProfile, ReadsValuesWithoutCaseAndSkipsMalformedLines) {
         UINT expected;
     } ints[] = {
         {"PreviewPages", 0, 2}, {"Negative", 9, 0}, {"Digits", 0, 12}, {"Empty", 5, 0}, {"Missing", -1, 0xFFFF}};
-    for (const IntCase &c : ints)
+    for (const IntCase& c : ints)
         EXPECT_EQ(GetPrivateProfileInt("Settings", c.key, c.fallback, "TEST.INI"), c.expected) << c.key;
 }
 
@@ -182,7 +182,7 @@ TEST_F(kernelProfile, FailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(WritePrivateProfileString("Settings", "PreviewPages", "9", "TEST.INI"));
     EXPECT_EQ(windir.read("TEST.INI"), sample);
     size_t files = 0;
-    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(windir.path()))
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(windir.path()))
         ++files;
     EXPECT_EQ(files, 1u) << "the half-written file is removed";
     EXPECT_TRUE(WritePrivateProfileString("Settings", "PreviewPages", "9", "TEST.INI"));

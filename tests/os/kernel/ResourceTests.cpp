@@ -13,7 +13,7 @@ using kernel::ResourceModuleData;
 namespace {
 
 // A string-table block as the resource compiler writes it.
-std::vector<uint8_t> stringBlock(const std::map<unsigned, std::string> &strings) {
+std::vector<uint8_t> stringBlock(const std::map<unsigned, std::string>& strings) {
     std::vector<uint8_t> block;
     for (unsigned i = 0; i < 16; ++i) {
         auto it = strings.find(i);
@@ -32,7 +32,7 @@ const uint8_t frameworkDialog[] = {9, 9};
 const uint8_t aboutBox[] = {5, 6, 7};
 const uint8_t custom[] = {42};
 
-ResourceEntry entry(uint16_t type, uint16_t id, const uint8_t *data, uint32_t size) {
+ResourceEntry entry(uint16_t type, uint16_t id, const uint8_t* data, uint32_t size) {
     return ResourceEntry{{type, nullptr}, {id, nullptr}, 0x30, data, size};
 }
 
@@ -53,7 +53,7 @@ const ResourceModuleData programModule{"TESTAPP", programEntries, std::size(prog
 const ResourceModuleData frameworkModule{"FRAMEWORK", frameworkEntries, std::size(frameworkEntries)};
 
 class kernelResources : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         kernel::StartupInfo info;
         info.moduleFileName = "/opt/apps/testapp";
@@ -70,7 +70,7 @@ class kernelResources : public ::testing::Test {
         if (!found)
             return {};
         HGLOBAL loaded = LoadResource(instance, found);
-        auto *p = static_cast<const uint8_t *>(LockResource(loaded));
+        auto* p = static_cast<const uint8_t*>(LockResource(loaded));
         std::vector<uint8_t> bytes(p, p + SizeofResource(instance, found));
         UnlockResource(loaded);
         FreeResource(loaded);
@@ -100,7 +100,7 @@ TEST_F(kernelResources, FindsByEveryFormOfName) {
         {"", RT_DIALOG, {}},
         {MAKEINTRESOURCE(0), RT_DIALOG, {}},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(bytesOf(program, c.name, c.type), c.expected)
             << (IS_INTRESOURCE(c.name) ? std::to_string(reinterpret_cast<uintptr_t>(c.name)) : c.name);
     EXPECT_EQ(FindResource(0, MAKEINTRESOURCE(100), RT_DIALOG), 0);
@@ -130,17 +130,17 @@ TEST_F(kernelResources, LoadedResourceIsSharedCountedAndFreedWithTheModule) {
     HGLOBAL emptyLoaded = LoadResource(program, empty);
     EXPECT_NE(LockResource(emptyLoaded), nullptr) << "a resource of no bytes still locks";
     EXPECT_EQ(SizeofResource(program, empty), 0u);
-    for (const auto &line : kernel::liveHandleCounts())
+    for (const auto& line : kernel::liveHandleCounts())
         EXPECT_EQ(line.count, 0u) << line.table << ": modules and loaded resources are the system's";
 }
 
 TEST_F(kernelResources, LoadStringCopiesTruncatesAndReportsMissing) {
     struct Case {
-        HINSTANCE *instance;
+        HINSTANCE* instance;
         UINT id;
         INT bufferSize;
         INT expectedLength;
-        const char *expected;
+        const char* expected;
     } cases[] = {
         {&program, 101, 64, 14, "&About test..."},
         {&program, 111, 64, 4, "last"},
@@ -152,7 +152,7 @@ TEST_F(kernelResources, LoadStringCopiesTruncatesAndReportsMissing) {
         {&program, 61440, 64, 0, ""}, // the framework's, not the program's
         {&framework, 61440, 64, 16, "framework string"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         char buffer[64];
         std::memset(buffer, 'x', sizeof buffer);
         EXPECT_EQ(LoadString(*c.instance, c.id, buffer, c.bufferSize), c.expectedLength) << c.id;
@@ -169,7 +169,7 @@ TEST_F(kernelResources, ProgramIsSearchedBeforeFramework) {
     EXPECT_EQ(kernel::findResourceModule(MAKEINTRESOURCE(30721), RT_DIALOG), framework);
     EXPECT_EQ(kernel::findResourceModule(MAKEINTRESOURCE(3841), RT_STRING), framework);
     EXPECT_EQ(kernel::findResourceModule(MAKEINTRESOURCE(5), RT_MENU), 0);
-    const uint8_t *data = nullptr;
+    const uint8_t* data = nullptr;
     uint32_t size = 0;
     ASSERT_TRUE(kernel::resourceBytes(framework, MAKEINTRESOURCE(100), RT_DIALOG, data, size));
     EXPECT_EQ(size, 2u);

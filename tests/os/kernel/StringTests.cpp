@@ -31,7 +31,7 @@ TEST(kernelWsprintf, FormatsAsThePlatform) {
               "-100000 4000000000 deadbeef ABC");
     EXPECT_EQ(format("%ld", (LONG)INT32_MIN), "-2147483648");
     EXPECT_EQ(format("%s|%.3s|%6s|%-6s|%c%c", "text", "abcdef", "ab", "ab", 'o', 'k'), "text|abc|    ab|ab    |ok");
-    EXPECT_EQ(format("%s", (const char *)nullptr), "(null)");
+    EXPECT_EQ(format("%s", (const char*)nullptr), "(null)");
     EXPECT_EQ(format("100%% %y%"), "100% y");
     EXPECT_EQ(format("%.4d|%8.3d", 5, -7), "0005|    -007");
     EXPECT_EQ(format("%99999d", 1).size(), 1023u) << "a huge width only pads to the cap";
@@ -55,7 +55,7 @@ TEST(kernelStrings, CompareOrdersLettersAsTheWordSortDoes) {
         {"", "", 0, 0},         {nullptr, "", 0, 0},   {"\xE9t\xE9", "\xC9T\xC9", -1, 0},
         {"abc", "ABD", -1, -1}, {"aB", "Ab", -1, 0},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(lstrcmp(c.a, c.b), c.cmp) << (c.a ? c.a : "null") << " vs " << c.b;
         EXPECT_EQ(lstrcmpi(c.a, c.b), c.cmpi) << (c.a ? c.a : "null") << " vs " << c.b;
     }
@@ -99,7 +99,7 @@ TEST(kernelStrings, CopyConcatenateAndWalk) {
     EXPECT_STREQ(buffer, "trun");
     lstrcpyn(buffer, "x", 0);
     EXPECT_STREQ(buffer, "trun") << "a count of 0 writes nothing";
-    const char *text = "ab";
+    const char* text = "ab";
     EXPECT_EQ(AnsiNext(text), text + 1);
     EXPECT_EQ(AnsiNext(text + 2), text + 2) << "the terminator is the end";
     EXPECT_EQ(AnsiPrev(text, text + 2), text + 1);
@@ -118,7 +118,7 @@ TEST(kernelMulDiv, RoundsAndRefusesOverflow) {
         {32767, 2, 1, -1},   {-32768, 1, 1, -32768},
         {-32768, -1, 1, -1}, {200, 200, 2, 20000},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
 
     std::mt19937 random(99);

@@ -8,7 +8,7 @@
 #include <string>
 
 class TempDirectory {
-  public:
+public:
     TempDirectory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "sixteen-kernel-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) ? pattern : std::string();
@@ -18,19 +18,19 @@ class TempDirectory {
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
-    const std::string &path() const { return path_; }
-    std::string file(const std::string &name) const { return path_ + "/" + name; }
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-    void write(const std::string &name, const std::string &text) const {
+    void write(const std::string& name, const std::string& text) const {
         std::ofstream(file(name), std::ios::binary) << text;
     }
-    std::string read(const std::string &name) const {
+    std::string read(const std::string& name) const {
         std::ifstream in(file(name), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-  private:
+private:
     std::string path_;
 };

@@ -182,12 +182,12 @@ TEST(DialogApp, MinimisedFromOutsideItStaysUsableAndEndsCleanly) {
         int x, y;
         COLORREF colour;
     } pixels[] = {
-        {0, 0, RGB(192, 192, 192)}, // transparent corner: the desktop shows
-        {1, 3, RGB(0, 0, 0)},       // outline
-        {2, 4, RGB(0, 0, 128)},     // caption
-        {3, 5, RGB(255, 255, 255)}, // system-menu box
+        {0, 0, RGB(192, 192, 192)},  // transparent corner: the desktop shows
+        {1, 3, RGB(0, 0, 0)},        // outline
+        {2, 4, RGB(0, 0, 128)},      // caption
+        {3, 5, RGB(255, 255, 255)},  // system-menu box
         {30, 4, RGB(128, 128, 128)}, // shadow
-        {5, 13, RGB(0, 0, 0)},      // first line of text
+        {5, 13, RGB(0, 0, 0)},       // first line of text
     };
     for (const auto& p : pixels) {
         const int x = minimised->rect.left + p.x, y = minimised->rect.top + p.y;

@@ -19,7 +19,7 @@ constexpr int accessMask = 0x000F;
 constexpr int shareMask = 0x0070;
 
 int fdOf(HFILE file) {
-    auto *open = fileTable().find(file);
+    auto* open = fileTable().find(file);
     if (!open) {
         setLastDosError(dos::InvalidHandle);
         return -1;
@@ -28,10 +28,10 @@ int fdOf(HFILE file) {
 }
 
 // Reads until count bytes or the end of the file; -1 on an error.
-long readFully(int fd, void *buffer, size_t count) {
+long readFully(int fd, void* buffer, size_t count) {
     size_t done = 0;
     while (done < count) {
-        ssize_t got = ::read(fd, static_cast<char *>(buffer) + done, count - done);
+        ssize_t got = ::read(fd, static_cast<char*>(buffer) + done, count - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -46,10 +46,10 @@ long readFully(int fd, void *buffer, size_t count) {
 }
 
 // Writes all bytes; on a full disk, as DOS does, the count written so far.
-long writeFully(int fd, const void *buffer, size_t count) {
+long writeFully(int fd, const void* buffer, size_t count) {
     size_t done = 0;
     while (done < count) {
-        ssize_t put = ::write(fd, static_cast<const char *>(buffer) + done, count - done);
+        ssize_t put = ::write(fd, static_cast<const char*>(buffer) + done, count - done);
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0) {
@@ -78,7 +78,7 @@ bool validPath(LPCSTR path) {
     return false;
 }
 
-std::string absolutePath(const std::string &path) {
+std::string absolutePath(const std::string& path) {
     if (!path.empty() && path[0] == '/')
         return path;
     char cwd[PATH_MAX];
@@ -87,7 +87,7 @@ std::string absolutePath(const std::string &path) {
     return std::string(cwd) + "/" + path;
 }
 
-void fillOpenInfo(LPOFSTRUCT info, const std::string &path) {
+void fillOpenInfo(LPOFSTRUCT info, const std::string& path) {
     info->cBytes = static_cast<BYTE>(sizeof(OFSTRUCT));
     info->fFixedDisk = 1;
     info->nErrCode = 0;

@@ -54,7 +54,7 @@ int hostFlags(int access) {
 } // namespace
 
 bool FileTable::conflicts(dev_t device, ino_t inode, int access, int share) const {
-    for (const OpenFile &file : files_) {
+    for (const OpenFile& file : files_) {
         if (file.fd < 0 || file.device != device || file.inode != inode)
             continue;
         if ((accessBits(access) & deniedBits(file.share)) || (accessBits(file.access) & deniedBits(share)))
@@ -70,7 +70,7 @@ int FileTable::freeSlot() const {
     return files_.size() < static_cast<size_t>(maxOpen) ? static_cast<int>(files_.size()) : -1;
 }
 
-HFILE FileTable::open(const std::string &path, int access, int share, bool create) {
+HFILE FileTable::open(const std::string& path, int access, int share, bool create) {
     if (access > OF_READWRITE || (share != 0 && share != OF_SHARE_EXCLUSIVE && share != OF_SHARE_DENY_WRITE &&
                                   share != OF_SHARE_DENY_READ && share != OF_SHARE_DENY_NONE)) {
         setLastDosError(dos::InvalidAccess);
@@ -123,7 +123,7 @@ HFILE FileTable::open(const std::string &path, int access, int share, bool creat
     return static_cast<HFILE>(slot + firstHandle);
 }
 
-FileTable::OpenFile *FileTable::find(HFILE handle) {
+FileTable::OpenFile* FileTable::find(HFILE handle) {
     int slot = handle - firstHandle;
     if (slot < 0 || static_cast<size_t>(slot) >= files_.size() || files_[static_cast<size_t>(slot)].fd < 0)
         return nullptr;
@@ -131,7 +131,7 @@ FileTable::OpenFile *FileTable::find(HFILE handle) {
 }
 
 bool FileTable::close(HFILE handle) {
-    OpenFile *file = find(handle);
+    OpenFile* file = find(handle);
     if (!file)
         return false;
     ::close(file->fd);
@@ -140,13 +140,13 @@ bool FileTable::close(HFILE handle) {
 }
 
 void FileTable::closeAll() {
-    for (OpenFile &file : files_)
+    for (OpenFile& file : files_)
         if (file.fd >= 0)
             ::close(file.fd);
     files_.clear();
 }
 
-FileTable &fileTable() {
+FileTable& fileTable() {
     static FileTable table;
     return table;
 }

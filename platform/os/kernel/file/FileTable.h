@@ -14,7 +14,7 @@
 namespace kernel {
 
 class FileTable {
-  public:
+public:
     // DOS gives handles 0 to 4 to the standard devices; the platform allows
     // up to 255 open files.
     static constexpr int firstHandle = 5;
@@ -30,18 +30,18 @@ class FileTable {
 
     // HFILE_ERROR with the DOS error set when the file is shared in a way
     // that forbids this open, or when the table is full.
-    HFILE open(const std::string &path, int access, int share, bool create);
-    OpenFile *find(HFILE handle);
+    HFILE open(const std::string& path, int access, int share, bool create);
+    OpenFile* find(HFILE handle);
     bool close(HFILE handle);
     void closeAll();
 
-  private:
+private:
     bool conflicts(dev_t device, ino_t inode, int access, int share) const;
     int freeSlot() const;
 
     std::vector<OpenFile> files_; // index + firstHandle is the handle
 };
 
-FileTable &fileTable();
+FileTable& fileTable();
 
 } // namespace kernel

@@ -7,12 +7,12 @@
 
 namespace kernel {
 
-static bool exists(const std::string &path) {
+static bool exists(const std::string& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::string directoryOf(const std::string &path) {
+std::string directoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return ".";
@@ -21,18 +21,18 @@ std::string directoryOf(const std::string &path) {
     return path.substr(0, slash);
 }
 
-std::string existingPathNoCase(const std::string &path) {
+std::string existingPathNoCase(const std::string& path) {
     if (path.empty() || exists(path))
         return path;
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty())
         return path;
-    DIR *dir = ::opendir(directoryOf(path).c_str());
+    DIR* dir = ::opendir(directoryOf(path).c_str());
     if (!dir)
         return path;
     std::string found;
-    while (dirent *entry = ::readdir(dir)) {
+    while (dirent* entry = ::readdir(dir)) {
         if (cp1252::equalsNoCase(entry->d_name, name)) {
             found = entry->d_name;
             break;
@@ -44,7 +44,7 @@ std::string existingPathNoCase(const std::string &path) {
     return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
 }
 
-bool makeDirectories(const std::string &directory) {
+bool makeDirectories(const std::string& directory) {
     if (directory.empty())
         return false;
     struct stat info;

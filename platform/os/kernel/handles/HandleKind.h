@@ -33,7 +33,7 @@ enum class HandleKind : uint8_t {
 };
 
 // The name under which the leak report lists a kind's table.
-constexpr const char *handleKindName(HandleKind kind) {
+constexpr const char* handleKindName(HandleKind kind) {
     switch (kind) {
     case HandleKind::None:
         return "none";

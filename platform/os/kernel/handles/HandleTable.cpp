@@ -6,7 +6,7 @@ static bool isUsableKind(HandleKind kind) {
     return kind != HandleKind::None && static_cast<size_t>(kind) < static_cast<size_t>(HandleKind::Count);
 }
 
-HANDLE HandleTable::allocate(HandleKind kind, void *object) {
+HANDLE HandleTable::allocate(HandleKind kind, void* object) {
     if (!isUsableKind(kind))
         return 0;
     HANDLE value = 0;
@@ -26,7 +26,7 @@ HANDLE HandleTable::allocate(HandleKind kind, void *object) {
 }
 
 bool HandleTable::release(HANDLE handle, HandleKind kind) {
-    Slot *slot = liveSlot(handle);
+    Slot* slot = liveSlot(handle);
     if (!slot || slot->kind != kind)
         return false;
     --live_[indexOf(kind)];
@@ -37,24 +37,24 @@ bool HandleTable::release(HANDLE handle, HandleKind kind) {
     return true;
 }
 
-const HandleTable::Slot *HandleTable::liveSlot(HANDLE handle) const {
+const HandleTable::Slot* HandleTable::liveSlot(HANDLE handle) const {
     if (handle == 0 || handle >= slots_.size())
         return nullptr;
-    const Slot &slot = slots_[handle];
+    const Slot& slot = slots_[handle];
     return slot.kind == HandleKind::None ? nullptr : &slot;
 }
 
-HandleTable::Slot *HandleTable::liveSlot(HANDLE handle) {
-    return const_cast<Slot *>(static_cast<const HandleTable *>(this)->liveSlot(handle));
+HandleTable::Slot* HandleTable::liveSlot(HANDLE handle) {
+    return const_cast<Slot*>(static_cast<const HandleTable*>(this)->liveSlot(handle));
 }
 
-void *HandleTable::object(HANDLE handle, HandleKind kind) const {
-    const Slot *slot = liveSlot(handle);
+void* HandleTable::object(HANDLE handle, HandleKind kind) const {
+    const Slot* slot = liveSlot(handle);
     return slot && slot->kind == kind ? slot->object : nullptr;
 }
 
-bool HandleTable::setObject(HANDLE handle, HandleKind kind, void *object) {
-    Slot *slot = liveSlot(handle);
+bool HandleTable::setObject(HANDLE handle, HandleKind kind, void* object) {
+    Slot* slot = liveSlot(handle);
     if (!slot || slot->kind != kind)
         return false;
     slot->object = object;
@@ -62,12 +62,12 @@ bool HandleTable::setObject(HANDLE handle, HandleKind kind, void *object) {
 }
 
 HandleKind HandleTable::kindOf(HANDLE handle) const {
-    const Slot *slot = liveSlot(handle);
+    const Slot* slot = liveSlot(handle);
     return slot ? slot->kind : HandleKind::None;
 }
 
 void HandleTable::setSystem(HANDLE handle, bool keptBySystem) {
-    Slot *slot = liveSlot(handle);
+    Slot* slot = liveSlot(handle);
     if (!slot || slot->system == keptBySystem)
         return;
     slot->system = keptBySystem;
@@ -78,7 +78,7 @@ void HandleTable::setSystem(HANDLE handle, bool keptBySystem) {
 }
 
 bool HandleTable::isSystem(HANDLE handle) const {
-    const Slot *slot = liveSlot(handle);
+    const Slot* slot = liveSlot(handle);
     return slot && slot->system;
 }
 
@@ -98,7 +98,7 @@ void HandleTable::clear() {
     system_.fill(0);
 }
 
-HandleTable &handleTable() {
+HandleTable& handleTable() {
     static HandleTable table;
     return table;
 }

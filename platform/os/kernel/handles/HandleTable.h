@@ -17,7 +17,7 @@
 namespace kernel {
 
 class HandleTable {
-  public:
+public:
     // Values below 0x100 are never handles: the platform passes small numbers
     // where handles go (a class background of COLOR_WINDOW + 1, HWND_BOTTOM),
     // and they must not name a live object.
@@ -25,11 +25,11 @@ class HandleTable {
     static constexpr uint32_t valueCount = 0xFFFF - firstValue + 1;
     static constexpr uint32_t lastValue = 0xFFFF;
 
-    HANDLE allocate(HandleKind kind, void *object);
+    HANDLE allocate(HandleKind kind, void* object);
     bool release(HANDLE handle, HandleKind kind);
 
-    void *object(HANDLE handle, HandleKind kind) const;
-    bool setObject(HANDLE handle, HandleKind kind, void *object);
+    void* object(HANDLE handle, HandleKind kind) const;
+    bool setObject(HANDLE handle, HandleKind kind, void* object);
     HandleKind kindOf(HANDLE handle) const;
 
     void setSystem(HANDLE handle, bool keptBySystem);
@@ -38,15 +38,15 @@ class HandleTable {
     uint32_t liveCount(HandleKind kind, bool includeSystem) const;
     void clear();
 
-  private:
+private:
     struct Slot {
-        void *object = nullptr;
+        void* object = nullptr;
         HandleKind kind = HandleKind::None;
         bool system = false;
     };
 
-    const Slot *liveSlot(HANDLE handle) const;
-    Slot *liveSlot(HANDLE handle);
+    const Slot* liveSlot(HANDLE handle) const;
+    Slot* liveSlot(HANDLE handle);
     static size_t indexOf(HandleKind kind) { return static_cast<size_t>(kind); }
 
     std::vector<Slot> slots_; // indexed by handle value; grows as fresh values are given out
@@ -57,6 +57,6 @@ class HandleTable {
 };
 
 // The table the whole platform shares.
-HandleTable &handleTable();
+HandleTable& handleTable();
 
 } // namespace kernel

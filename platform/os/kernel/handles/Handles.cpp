@@ -4,11 +4,11 @@
 
 namespace kernel {
 
-HANDLE allocHandle(HandleKind kind, void *object) { return handleTable().allocate(kind, object); }
+HANDLE allocHandle(HandleKind kind, void* object) { return handleTable().allocate(kind, object); }
 
-void *handleObject(HANDLE handle, HandleKind kind) { return handleTable().object(handle, kind); }
+void* handleObject(HANDLE handle, HandleKind kind) { return handleTable().object(handle, kind); }
 
-bool setHandleObject(HANDLE handle, HandleKind kind, void *object) {
+bool setHandleObject(HANDLE handle, HandleKind kind, void* object) {
     return handleTable().setObject(handle, kind, object);
 }
 

@@ -3,12 +3,12 @@
 
 namespace kernel {
 
-FailureHook &allocationFailures() {
+FailureHook& allocationFailures() {
     static FailureHook failures;
     return failures;
 }
 
-FailureHook &profileWriteFailures() {
+FailureHook& profileWriteFailures() {
     static FailureHook failures;
     return failures;
 }

@@ -4,7 +4,7 @@
 namespace kernel {
 
 class FailureHook {
-  public:
+public:
     void arm(int count) { remaining_ = count > 0 ? count : 0; }
     // True when this allocation is one of those that must fail.
     bool consume() {
@@ -14,12 +14,12 @@ class FailureHook {
         return true;
     }
 
-  private:
+private:
     int remaining_ = 0;
 };
 
-FailureHook &allocationFailures();
+FailureHook& allocationFailures();
 // The same for profile-file writes.
-FailureHook &profileWriteFailures();
+FailureHook& profileWriteFailures();
 
 } // namespace kernel

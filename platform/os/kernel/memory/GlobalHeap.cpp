@@ -16,12 +16,12 @@ GlobalHeap::~GlobalHeap() { clear(); }
 HGLOBAL GlobalHeap::allocate(UINT flags, DWORD bytes) {
     if (bytes > maxGlobalBlockSize)
         return 0;
-    auto *block = new (std::nothrow) GlobalBlock;
+    auto* block = new (std::nothrow) GlobalBlock;
     if (!block)
         return 0;
     block->flags = flags & (GMEM_MOVEABLE | GMEM_DISCARDABLE);
     if (bytes > 0) {
-        block->data = static_cast<uint8_t *>(std::calloc(bytes, 1));
+        block->data = static_cast<uint8_t*>(std::calloc(bytes, 1));
         if (!block->data) {
             delete block;
             return 0;
@@ -41,7 +41,7 @@ HGLOBAL GlobalHeap::allocate(UINT flags, DWORD bytes) {
 }
 
 HGLOBAL GlobalHeap::reallocate(HGLOBAL handle, DWORD bytes, UINT flags) {
-    GlobalBlock *b = block(handle);
+    GlobalBlock* b = block(handle);
     if (!b)
         return 0;
     if (flags & GMEM_MODIFY) {
@@ -66,7 +66,7 @@ HGLOBAL GlobalHeap::reallocate(HGLOBAL handle, DWORD bytes, UINT flags) {
     return resize(handle, *b, bytes, flags) ? handle : 0;
 }
 
-bool GlobalHeap::resize(HGLOBAL handle, GlobalBlock &b, DWORD bytes, UINT flags) {
+bool GlobalHeap::resize(HGLOBAL handle, GlobalBlock& b, DWORD bytes, UINT flags) {
     if (b.data && bytes <= b.capacity) {
         if (bytes > b.size)
             std::memset(b.data + b.size, 0, bytes - b.size);
@@ -77,7 +77,7 @@ bool GlobalHeap::resize(HGLOBAL handle, GlobalBlock &b, DWORD bytes, UINT flags)
     // pointers of a lock dangling unless the caller said the block may move.
     if (b.lockCount > 0 && !(flags & GMEM_MOVEABLE))
         return false;
-    auto *moved = static_cast<uint8_t *>(std::calloc(bytes, 1));
+    auto* moved = static_cast<uint8_t*>(std::calloc(bytes, 1));
     if (!moved)
         return false;
     if (b.data) {
@@ -91,7 +91,7 @@ bool GlobalHeap::resize(HGLOBAL handle, GlobalBlock &b, DWORD bytes, UINT flags)
     return true;
 }
 
-void GlobalHeap::discard(GlobalBlock &b) {
+void GlobalHeap::discard(GlobalBlock& b) {
     if (b.data) {
         forget(b);
         std::free(b.data);
@@ -100,10 +100,10 @@ void GlobalHeap::discard(GlobalBlock &b) {
     b.size = b.capacity = 0;
 }
 
-void GlobalHeap::forget(const GlobalBlock &b) { byAddress_.erase(reinterpret_cast<uintptr_t>(b.data)); }
+void GlobalHeap::forget(const GlobalBlock& b) { byAddress_.erase(reinterpret_cast<uintptr_t>(b.data)); }
 
 bool GlobalHeap::release(HGLOBAL handle) {
-    GlobalBlock *b = block(handle);
+    GlobalBlock* b = block(handle);
     if (!b)
         return false;
     discard(*b);
@@ -113,17 +113,17 @@ bool GlobalHeap::release(HGLOBAL handle) {
     return true;
 }
 
-GlobalBlock *GlobalHeap::block(HGLOBAL handle) const {
+GlobalBlock* GlobalHeap::block(HGLOBAL handle) const {
     return handleObjectAs<GlobalBlock>(handle, HandleKind::GlobalMemory);
 }
 
-HGLOBAL GlobalHeap::handleOf(const void *pointer) const {
+HGLOBAL GlobalHeap::handleOf(const void* pointer) const {
     auto address = reinterpret_cast<uintptr_t>(pointer);
     auto it = byAddress_.upper_bound(address);
     if (it == byAddress_.begin())
         return 0;
     --it;
-    GlobalBlock *b = block(it->second);
+    GlobalBlock* b = block(it->second);
     if (!b || !b->data)
         return 0;
     // A pointer just past a block of 0 bytes still names it, as its start does.
@@ -138,7 +138,7 @@ void GlobalHeap::clear() {
     byAddress_.clear();
 }
 
-GlobalHeap &globalHeap() {
+GlobalHeap& globalHeap() {
     static GlobalHeap heap;
     return heap;
 }

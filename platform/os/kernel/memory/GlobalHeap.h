@@ -17,19 +17,19 @@ namespace kernel {
 struct ResourceEntry;
 
 struct GlobalBlock {
-    uint8_t *data = nullptr; // nullptr while discarded
+    uint8_t* data = nullptr; // nullptr while discarded
     DWORD size = 0;
     DWORD capacity = 0;
     UINT flags = 0; // GMEM_MOVEABLE and GMEM_DISCARDABLE as allocated or modified
     uint32_t lockCount = 0;
     // Set on a block that LoadResource made: the entry it copies and how
     // many loads hold it.
-    const ResourceEntry *resource = nullptr;
+    const ResourceEntry* resource = nullptr;
     uint32_t resourceUses = 0;
 };
 
 class GlobalHeap {
-  public:
+public:
     GlobalHeap();
     ~GlobalHeap();
 
@@ -40,20 +40,20 @@ class GlobalHeap {
     HGLOBAL reallocate(HGLOBAL handle, DWORD bytes, UINT flags);
     bool release(HGLOBAL handle);
 
-    GlobalBlock *block(HGLOBAL handle) const;
-    HGLOBAL handleOf(const void *pointer) const;
+    GlobalBlock* block(HGLOBAL handle) const;
+    HGLOBAL handleOf(const void* pointer) const;
 
     void clear();
 
-  private:
-    bool resize(HGLOBAL handle, GlobalBlock &block, DWORD bytes, UINT flags);
-    void discard(GlobalBlock &block);
-    void forget(const GlobalBlock &block);
+private:
+    bool resize(HGLOBAL handle, GlobalBlock& block, DWORD bytes, UINT flags);
+    void discard(GlobalBlock& block);
+    void forget(const GlobalBlock& block);
 
     std::map<uintptr_t, HGLOBAL> byAddress_;
     std::set<HGLOBAL> handles_; // every block, discarded ones too, for clear()
 };
 
-GlobalHeap &globalHeap();
+GlobalHeap& globalHeap();
 
 } // namespace kernel

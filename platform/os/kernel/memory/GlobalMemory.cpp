@@ -26,7 +26,7 @@ HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags) {
 HGLOBAL GlobalFree(HGLOBAL block) { return globalHeap().release(block) ? 0 : block; }
 
 LPVOID GlobalLock(HGLOBAL block) {
-    kernel::GlobalBlock *b = globalHeap().block(block);
+    kernel::GlobalBlock* b = globalHeap().block(block);
     if (!b || !b->data)
         return nullptr;
     ++b->lockCount;
@@ -34,7 +34,7 @@ LPVOID GlobalLock(HGLOBAL block) {
 }
 
 BOOL GlobalUnlock(HGLOBAL block) {
-    kernel::GlobalBlock *b = globalHeap().block(block);
+    kernel::GlobalBlock* b = globalHeap().block(block);
     if (!b || b->lockCount == 0)
         return FALSE;
     --b->lockCount;
@@ -42,12 +42,12 @@ BOOL GlobalUnlock(HGLOBAL block) {
 }
 
 DWORD GlobalSize(HGLOBAL block) {
-    kernel::GlobalBlock *b = globalHeap().block(block);
+    kernel::GlobalBlock* b = globalHeap().block(block);
     return b ? b->size : 0;
 }
 
 UINT GlobalFlags(HGLOBAL block) {
-    kernel::GlobalBlock *b = globalHeap().block(block);
+    kernel::GlobalBlock* b = globalHeap().block(block);
     if (!b)
         return 0;
     UINT flags = static_cast<UINT>(b->lockCount > GMEM_LOCKCOUNT ? GMEM_LOCKCOUNT : b->lockCount);

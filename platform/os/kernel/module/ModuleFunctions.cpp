@@ -5,7 +5,7 @@
 #include <cstring>
 
 INT GetModuleFileName(HINSTANCE module, LPSTR buffer, INT bufferSize) {
-    auto *found = kernel::moduleRegistry().module(module);
+    auto* found = kernel::moduleRegistry().module(module);
     if (!found || !buffer || bufferSize <= 0)
         return 0;
     size_t count = found->fileName.size();
@@ -19,6 +19,6 @@ INT GetModuleFileName(HINSTANCE module, LPSTR buffer, INT bufferSize) {
 HMODULE GetModuleHandle(LPCSTR moduleName) {
     if (!moduleName)
         return kernel::programInstance();
-    auto *found = kernel::moduleRegistry().moduleNamed(moduleName);
+    auto* found = kernel::moduleRegistry().moduleNamed(moduleName);
     return found ? found->handle : 0;
 }

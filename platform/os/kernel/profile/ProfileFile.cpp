@@ -67,7 +67,7 @@ ProfileFile ProfileFile::parse(std::string_view text) {
 
 std::string ProfileFile::text() const {
     std::string out;
-    for (const Line &line : lines_) {
+    for (const Line& line : lines_) {
         out += line.text;
         out += lineEnd_;
     }
@@ -106,8 +106,8 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
     return lines_[line].value;
 }
 
-static void addUnique(std::vector<std::string> &names, const std::string &name) {
-    for (const std::string &known : names)
+static void addUnique(std::vector<std::string>& names, const std::string& name) {
+    for (const std::string& known : names)
         if (cp1252::equalsNoCase(known, name))
             return;
     names.push_back(name);
@@ -115,7 +115,7 @@ static void addUnique(std::vector<std::string> &names, const std::string &name) 
 
 std::vector<std::string> ProfileFile::sectionNames() const {
     std::vector<std::string> names;
-    for (const Line &line : lines_)
+    for (const Line& line : lines_)
         if (line.kind == Kind::Section)
             addUnique(names, line.name);
     return names;

@@ -14,7 +14,7 @@
 namespace kernel {
 
 class ProfileFile {
-  public:
+public:
     static ProfileFile parse(std::string_view text);
     std::string text() const;
 
@@ -28,7 +28,7 @@ class ProfileFile {
     bool removeKey(std::string_view section, std::string_view key);
     bool removeSection(std::string_view section);
 
-  private:
+private:
     enum class Kind { Blank, Comment, Section, Entry, Other };
     struct Line {
         std::string text;

@@ -12,7 +12,7 @@ using kernel::ProfileStore;
 
 namespace {
 
-constexpr const char *mainProfile = "WIN.INI";
+constexpr const char* mainProfile = "WIN.INI";
 
 std::string_view trimmed(LPCSTR text) {
     std::string_view view(text, std::strlen(text));
@@ -38,14 +38,14 @@ INT copyValue(LPSTR buffer, INT bufferSize, std::string_view text) {
 
 // Each name and its NUL, then one more NUL. When the list does not fit, it
 // is cut to bufferSize - 2 characters and still ends with two NULs.
-INT copyList(LPSTR buffer, INT bufferSize, const std::vector<std::string> &names) {
+INT copyList(LPSTR buffer, INT bufferSize, const std::vector<std::string>& names) {
     if (bufferSize < 2) {
         buffer[0] = '\0';
         return 0;
     }
     size_t room = static_cast<size_t>(bufferSize - 2);
     size_t used = 0;
-    for (const std::string &name : names) {
+    for (const std::string& name : names) {
         size_t need = name.size() + 1;
         if (used + need > room) {
             size_t part = room - used;
@@ -156,7 +156,7 @@ BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value) {
 }
 
 UINT GetWindowsDirectory(LPSTR buffer, UINT bufferSize) {
-    const std::string &directory = kernel::windowsDirectory();
+    const std::string& directory = kernel::windowsDirectory();
     // As on the platform: the length it needs when the buffer is too small.
     if (!buffer || bufferSize <= directory.size())
         return static_cast<UINT>(directory.size() + 1);

@@ -12,13 +12,13 @@
 
 namespace kernel {
 
-std::string ProfileStore::pathOf(const std::string &fileName) {
+std::string ProfileStore::pathOf(const std::string& fileName) {
     if (fileName.find('/') != std::string::npos)
         return existingPathNoCase(fileName);
     return existingPathNoCase(windowsDirectory() + "/" + fileName);
 }
 
-std::optional<ProfileFile> ProfileStore::read(const std::string &path) {
+std::optional<ProfileFile> ProfileStore::read(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
@@ -48,7 +48,7 @@ std::optional<ProfileFile> ProfileStore::read(const std::string &path) {
     return ProfileFile::parse(text);
 }
 
-static bool writeAll(int fd, const char *data, size_t size) {
+static bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t put = ::write(fd, data, size);
         if (put < 0 && errno == EINTR)
@@ -61,10 +61,10 @@ static bool writeAll(int fd, const char *data, size_t size) {
     return true;
 }
 
-bool ProfileStore::write(const std::string &path, const std::string &text) {
+bool ProfileStore::write(const std::string& path, const std::string& text) {
     // Replace the file a symbolic link points to, not the link.
     std::string target = path;
-    if (char *real = ::realpath(path.c_str(), nullptr)) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
         target = real;
         std::free(real);
     }

@@ -9,7 +9,7 @@
 namespace kernel {
 
 // The entries of a module, or none when the table itself is unusable.
-static uint32_t entryCount(const ResourceModuleData *data) { return data && data->entries ? data->count : 0; }
+static uint32_t entryCount(const ResourceModuleData* data) { return data && data->entries ? data->count : 0; }
 
 // "C:\DIR\NAME.EXE" or "/dir/name" to "NAME" / "name".
 static std::string_view baseNameWithoutExtension(std::string_view path) {
@@ -22,7 +22,7 @@ static std::string_view baseNameWithoutExtension(std::string_view path) {
     return path;
 }
 
-HMODULE ModuleRegistry::add(const ResourceModuleData *data, const std::string &fileName) {
+HMODULE ModuleRegistry::add(const ResourceModuleData* data, const std::string& fileName) {
     auto module = std::make_unique<Module>();
     module->data = data;
     module->fileName = fileName;
@@ -37,16 +37,16 @@ HMODULE ModuleRegistry::add(const ResourceModuleData *data, const std::string &f
     return modules_.back()->handle;
 }
 
-ModuleRegistry::Module *ModuleRegistry::module(HMODULE handle) const {
+ModuleRegistry::Module* ModuleRegistry::module(HMODULE handle) const {
     return handleObjectAs<Module>(handle, HandleKind::Module);
 }
 
-ModuleRegistry::Module *ModuleRegistry::moduleNamed(std::string_view name) const {
+ModuleRegistry::Module* ModuleRegistry::moduleNamed(std::string_view name) const {
     std::string_view wanted = baseNameWithoutExtension(name);
     if (wanted.empty())
         return nullptr;
-    for (const auto &module : modules_) {
-        const char *own = module->data ? module->data->moduleName : nullptr;
+    for (const auto& module : modules_) {
+        const char* own = module->data ? module->data->moduleName : nullptr;
         if (own && cp1252::equalsNoCase(wanted, std::string_view(own, std::strlen(own))))
             return module.get();
         if (!module->fileName.empty() && cp1252::equalsNoCase(wanted, baseNameWithoutExtension(module->fileName)))
@@ -55,24 +55,24 @@ ModuleRegistry::Module *ModuleRegistry::moduleNamed(std::string_view name) const
     return nullptr;
 }
 
-long ModuleRegistry::find(const Module &module, LPCSTR name, LPCSTR type) const {
+long ModuleRegistry::find(const Module& module, LPCSTR name, LPCSTR type) const {
     ResourceName wantedName(name);
     ResourceName wantedType(type);
     if (!wantedName.isValid() || !wantedType.isValid())
         return -1;
     uint32_t count = entryCount(module.data);
     for (uint32_t i = 0; i < count; ++i) {
-        const ResourceEntry &entry = module.data->entries[i];
+        const ResourceEntry& entry = module.data->entries[i];
         if (wantedType.matches(entry.type) && wantedName.matches(entry.name))
             return static_cast<long>(i);
     }
     return -1;
 }
 
-HRSRC ModuleRegistry::resourceHandle(Module &module, uint32_t index) {
+HRSRC ModuleRegistry::resourceHandle(Module& module, uint32_t index) {
     if (index >= module.resourceHandles.size())
         return 0;
-    HRSRC &handle = module.resourceHandles[index];
+    HRSRC& handle = module.resourceHandles[index];
     if (handle)
         return handle;
     module.refs.push_back(std::make_unique<ResourceRef>(ResourceRef{&module, index}));
@@ -82,15 +82,15 @@ HRSRC ModuleRegistry::resourceHandle(Module &module, uint32_t index) {
     return handle;
 }
 
-const ModuleRegistry::ResourceRef *ModuleRegistry::resource(HRSRC handle) const {
+const ModuleRegistry::ResourceRef* ModuleRegistry::resource(HRSRC handle) const {
     return handleObjectAs<ResourceRef>(handle, HandleKind::Resource);
 }
 
-HGLOBAL ModuleRegistry::load(const ResourceRef &ref) {
-    Module &module = *ref.module;
-    const ResourceEntry &entry = module.data->entries[ref.index];
-    HGLOBAL &loaded = module.loaded[ref.index];
-    if (GlobalBlock *block = globalHeap().block(loaded); block && block->resource == &entry) {
+HGLOBAL ModuleRegistry::load(const ResourceRef& ref) {
+    Module& module = *ref.module;
+    const ResourceEntry& entry = module.data->entries[ref.index];
+    HGLOBAL& loaded = module.loaded[ref.index];
+    if (GlobalBlock* block = globalHeap().block(loaded); block && block->resource == &entry) {
         ++block->resourceUses;
         return loaded;
     }
@@ -98,7 +98,7 @@ HGLOBAL ModuleRegistry::load(const ResourceRef &ref) {
     // A resource of no bytes still locks to a valid pointer, so give its
     // block one byte of room.
     loaded = globalHeap().allocate(GMEM_MOVEABLE, size > 0 ? size : 1);
-    GlobalBlock *block = globalHeap().block(loaded);
+    GlobalBlock* block = globalHeap().block(loaded);
     if (!block)
         return loaded = 0;
     if (size > 0)
@@ -111,7 +111,7 @@ HGLOBAL ModuleRegistry::load(const ResourceRef &ref) {
 }
 
 bool ModuleRegistry::unload(HGLOBAL loaded) {
-    GlobalBlock *block = globalHeap().block(loaded);
+    GlobalBlock* block = globalHeap().block(loaded);
     if (!block || !block->resource)
         return false;
     if (--block->resourceUses == 0)
@@ -120,9 +120,9 @@ bool ModuleRegistry::unload(HGLOBAL loaded) {
 }
 
 void ModuleRegistry::clear() {
-    for (auto &module : modules_) {
+    for (auto& module : modules_) {
         for (uint32_t i = 0; i < module->loaded.size(); ++i) {
-            GlobalBlock *block = globalHeap().block(module->loaded[i]);
+            GlobalBlock* block = globalHeap().block(module->loaded[i]);
             if (block && block->resource == &module->data->entries[i])
                 globalHeap().release(module->loaded[i]);
         }
@@ -134,7 +134,7 @@ void ModuleRegistry::clear() {
     modules_.clear();
 }
 
-ModuleRegistry &moduleRegistry() {
+ModuleRegistry& moduleRegistry() {
     static ModuleRegistry registry;
     return registry;
 }

@@ -16,40 +16,40 @@
 namespace kernel {
 
 class ModuleRegistry {
-  public:
+public:
     struct Module;
     struct ResourceRef {
-        Module *module;
+        Module* module;
         uint32_t index;
     };
     struct Module {
         HMODULE handle = 0;
-        const ResourceModuleData *data = nullptr;
+        const ResourceModuleData* data = nullptr;
         std::string fileName;
         std::vector<HRSRC> resourceHandles; // per entry, 0 until found once
         std::vector<HGLOBAL> loaded;        // per entry, 0 until loaded
         std::vector<std::unique_ptr<ResourceRef>> refs;
     };
 
-    HMODULE add(const ResourceModuleData *data, const std::string &fileName);
-    Module *module(HMODULE handle) const;
-    Module *moduleNamed(std::string_view name) const;
-    Module *first() const { return modules_.empty() ? nullptr : modules_.front().get(); }
+    HMODULE add(const ResourceModuleData* data, const std::string& fileName);
+    Module* module(HMODULE handle) const;
+    Module* moduleNamed(std::string_view name) const;
+    Module* first() const { return modules_.empty() ? nullptr : modules_.front().get(); }
 
     // The entry index of the resource, or -1.
-    long find(const Module &module, LPCSTR name, LPCSTR type) const;
-    HRSRC resourceHandle(Module &module, uint32_t index);
-    const ResourceRef *resource(HRSRC handle) const;
+    long find(const Module& module, LPCSTR name, LPCSTR type) const;
+    HRSRC resourceHandle(Module& module, uint32_t index);
+    const ResourceRef* resource(HRSRC handle) const;
 
-    HGLOBAL load(const ResourceRef &ref);
+    HGLOBAL load(const ResourceRef& ref);
     bool unload(HGLOBAL loaded);
 
     void clear();
 
-  private:
+private:
     std::vector<std::unique_ptr<Module>> modules_;
 };
 
-ModuleRegistry &moduleRegistry();
+ModuleRegistry& moduleRegistry();
 
 } // namespace kernel

@@ -31,7 +31,7 @@ ResourceName::ResourceName(LPCSTR name) {
         text_ = text;
 }
 
-bool ResourceName::matches(const ResourceKey &key) const {
+bool ResourceName::matches(const ResourceKey& key) const {
     if (id_ != 0)
         return key.id == id_;
     if (key.id != 0 || !key.name || text_.empty())

@@ -11,13 +11,13 @@
 namespace kernel {
 
 class ResourceName {
-  public:
+public:
     explicit ResourceName(LPCSTR name);
 
     bool isValid() const { return id_ != 0 || !text_.empty(); }
-    bool matches(const ResourceKey &key) const;
+    bool matches(const ResourceKey& key) const;
 
-  private:
+private:
     WORD id_ = 0;
     std::string_view text_;
 };

@@ -8,7 +8,7 @@
 using kernel::moduleRegistry;
 
 HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type) {
-    auto *module = moduleRegistry().module(instance);
+    auto* module = moduleRegistry().module(instance);
     if (!module)
         return 0;
     long index = moduleRegistry().find(*module, name, type);
@@ -18,17 +18,17 @@ HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type) {
 // The resource's own module decides, so a handle found in one module and
 // passed with another module's instance still loads what it names.
 HGLOBAL LoadResource(HINSTANCE, HRSRC resource) {
-    const auto *ref = moduleRegistry().resource(resource);
+    const auto* ref = moduleRegistry().resource(resource);
     return ref ? moduleRegistry().load(*ref) : 0;
 }
 
 LPVOID LockResource(HGLOBAL loaded) { return GlobalLock(loaded); }
 
 DWORD SizeofResource(HINSTANCE, HRSRC resource) {
-    const auto *ref = moduleRegistry().resource(resource);
+    const auto* ref = moduleRegistry().resource(resource);
     if (!ref)
         return 0;
-    const kernel::ResourceEntry &entry = ref->module->data->entries[ref->index];
+    const kernel::ResourceEntry& entry = ref->module->data->entries[ref->index];
     return entry.data ? entry.size : 0;
 }
 
@@ -38,7 +38,7 @@ INT LoadString(HINSTANCE instance, UINT id, LPSTR buffer, INT bufferSize) {
     if (!buffer || bufferSize <= 0)
         return 0;
     buffer[0] = '\0';
-    const uint8_t *block = nullptr;
+    const uint8_t* block = nullptr;
     uint32_t size = 0;
     UINT blockId = static_cast<UINT>((id >> 4) + 1);
     if (!kernel::resourceBytes(instance, MAKEINTRESOURCE(blockId), RT_STRING, block, size))
@@ -55,14 +55,14 @@ INT LoadString(HINSTANCE instance, UINT id, LPSTR buffer, INT bufferSize) {
 
 namespace kernel {
 
-bool resourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const uint8_t *&data, uint32_t &size) {
-    auto *module = moduleRegistry().module(instance);
+bool resourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const uint8_t*& data, uint32_t& size) {
+    auto* module = moduleRegistry().module(instance);
     if (!module)
         return false;
     long index = moduleRegistry().find(*module, name, type);
     if (index < 0)
         return false;
-    const ResourceEntry &entry = module->data->entries[index];
+    const ResourceEntry& entry = module->data->entries[index];
     data = entry.data;
     size = entry.data ? entry.size : 0;
     return true;
@@ -70,14 +70,14 @@ bool resourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const uint8_t *
 
 HINSTANCE findResourceModule(LPCSTR name, LPCSTR type) {
     for (HINSTANCE instance : {programInstance(), frameworkInstance()}) {
-        auto *module = moduleRegistry().module(instance);
+        auto* module = moduleRegistry().module(instance);
         if (module && moduleRegistry().find(*module, name, type) >= 0)
             return instance;
     }
     return 0;
 }
 
-HMODULE registerModule(const ResourceModuleData *data, const std::string &fileName) {
+HMODULE registerModule(const ResourceModuleData* data, const std::string& fileName) {
     return moduleRegistry().add(data, fileName);
 }
 

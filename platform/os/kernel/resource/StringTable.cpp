@@ -2,7 +2,7 @@
 
 namespace kernel {
 
-bool findTableString(const uint8_t *block, uint32_t size, unsigned position, std::string_view &text) {
+bool findTableString(const uint8_t* block, uint32_t size, unsigned position, std::string_view& text) {
     if (!block || position > 15)
         return false;
     uint32_t offset = 0;
@@ -13,7 +13,7 @@ bool findTableString(const uint8_t *block, uint32_t size, unsigned position, std
         if (length > size - offset - 1)
             return false;
         if (i == position) {
-            text = std::string_view(reinterpret_cast<const char *>(block + offset + 1), length);
+            text = std::string_view(reinterpret_cast<const char*>(block + offset + 1), length);
             return true;
         }
         offset += 1 + length;

@@ -8,6 +8,6 @@
 
 namespace kernel {
 
-bool findTableString(const uint8_t *block, uint32_t size, unsigned position, std::string_view &text);
+bool findTableString(const uint8_t* block, uint32_t size, unsigned position, std::string_view& text);
 
 } // namespace kernel

@@ -13,10 +13,10 @@ struct KernelState {
     HINSTANCE framework = 0;
 };
 
-KernelState &kernelState();
+KernelState& kernelState();
 
 // The Windows directory of startup(), or the default resolution when the
 // kernel was not started (as in tests of other modules).
-const std::string &windowsDirectory();
+const std::string& windowsDirectory();
 
 } // namespace kernel

@@ -11,24 +11,24 @@
 
 namespace kernel {
 
-KernelState &kernelState() {
+KernelState& kernelState() {
     static KernelState state;
     return state;
 }
 
-const std::string &windowsDirectory() {
-    KernelState &state = kernelState();
+const std::string& windowsDirectory() {
+    KernelState& state = kernelState();
     if (state.windowsDirectory.empty())
         state.windowsDirectory = resolveWindowsDirectory("");
     return state.windowsDirectory;
 }
 
-static std::string environment(const char *name) {
-    const char *value = std::getenv(name);
+static std::string environment(const char* name) {
+    const char* value = std::getenv(name);
     return value ? value : "";
 }
 
-std::string resolveWindowsDirectory(const std::string &windirOption) {
+std::string resolveWindowsDirectory(const std::string& windirOption) {
     if (!windirOption.empty())
         return windirOption;
     if (std::string dir = environment("SIXTEEN_WINDIR"); !dir.empty())
@@ -41,9 +41,9 @@ std::string resolveWindowsDirectory(const std::string &windirOption) {
     return ".";
 }
 
-void startup(const StartupInfo &info) {
+void startup(const StartupInfo& info) {
     shutdown();
-    KernelState &state = kernelState();
+    KernelState& state = kernelState();
     state.windowsDirectory = info.windowsDirectory;
     if (info.program)
         state.program = registerModule(info.program, info.moduleFileName);

@@ -8,7 +8,7 @@ namespace kernel {
 // Widths and precisions beyond the output's size can only pad past its end.
 static constexpr int maxField = static_cast<int>(FormatWriter::capacity);
 
-static const char *parseNumber(const char *at, int &value) {
+static const char* parseNumber(const char* at, int& value) {
     value = 0;
     while (*at >= '0' && *at <= '9') {
         if (value < maxField)
@@ -30,7 +30,7 @@ void FormatWriter::pad(int count, char c) {
         put(c);
 }
 
-const char *FormatWriter::parseConversion(const char *at, Conversion &conversion) {
+const char* FormatWriter::parseConversion(const char* at, Conversion& conversion) {
     for (;; ++at) {
         if (*at == '-')
             conversion.left = true;
@@ -52,7 +52,7 @@ const char *FormatWriter::parseConversion(const char *at, Conversion &conversion
     return *at ? at + 1 : at;
 }
 
-void FormatWriter::writeText(const Conversion &conversion, const char *text, size_t length) {
+void FormatWriter::writeText(const Conversion& conversion, const char* text, size_t length) {
     if (conversion.precision >= 0 && length > static_cast<size_t>(conversion.precision))
         length = static_cast<size_t>(conversion.precision);
     int fill = conversion.width > static_cast<int>(length) ? conversion.width - static_cast<int>(length) : 0;
@@ -64,16 +64,16 @@ void FormatWriter::writeText(const Conversion &conversion, const char *text, siz
         pad(fill, ' ');
 }
 
-void FormatWriter::writeInteger(const Conversion &conversion, uint32_t magnitude, bool negative) {
+void FormatWriter::writeInteger(const Conversion& conversion, uint32_t magnitude, bool negative) {
     const bool hex = conversion.type == 'x' || conversion.type == 'X';
-    const char *digitsOf = conversion.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    const char* digitsOf = conversion.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[16];
     int count = 0;
     do {
         digits[count++] = digitsOf[magnitude % (hex ? 16 : 10)];
         magnitude /= hex ? 16 : 10;
     } while (magnitude != 0);
-    const char *prefix = negative ? "-" : (hex && conversion.alternate) ? (conversion.type == 'X' ? "0X" : "0x") : "";
+    const char* prefix = negative ? "-" : (hex && conversion.alternate) ? (conversion.type == 'X' ? "0X" : "0x") : "";
     int prefixLength = static_cast<int>(std::strlen(prefix));
     int zeros = conversion.precision > count ? conversion.precision - count : 0;
     int body = prefixLength + zeros + count;
@@ -93,8 +93,8 @@ void FormatWriter::writeInteger(const Conversion &conversion, uint32_t magnitude
         pad(fill, ' ');
 }
 
-int FormatWriter::format(const char *format, va_list arguments) {
-    for (const char *at = format ? format : ""; *at;) {
+int FormatWriter::format(const char* format, va_list arguments) {
+    for (const char* at = format ? format : ""; *at;) {
         if (*at != '%') {
             put(*at++);
             continue;
@@ -124,7 +124,7 @@ int FormatWriter::format(const char *format, va_list arguments) {
             break;
         }
         case 's': {
-            const char *text = va_arg(arguments, const char *);
+            const char* text = va_arg(arguments, const char*);
             if (!text)
                 text = "(null)";
             writeText(conversion, text, std::strlen(text));

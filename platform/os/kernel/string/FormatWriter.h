@@ -8,14 +8,14 @@
 namespace kernel {
 
 class FormatWriter {
-  public:
+public:
     // The output is cut to capacity - 1 characters and always terminated.
     static constexpr size_t capacity = 1024;
 
-    FormatWriter(char *out) : out_(out) {}
-    int format(const char *format, va_list arguments);
+    FormatWriter(char* out) : out_(out) {}
+    int format(const char* format, va_list arguments);
 
-  private:
+private:
     struct Conversion {
         bool left = false;
         bool alternate = false;
@@ -26,13 +26,13 @@ class FormatWriter {
         char type = 0;
     };
 
-    const char *parseConversion(const char *at, Conversion &conversion);
-    void writeInteger(const Conversion &conversion, uint32_t magnitude, bool negative);
-    void writeText(const Conversion &conversion, const char *text, size_t length);
+    const char* parseConversion(const char* at, Conversion& conversion);
+    void writeInteger(const Conversion& conversion, uint32_t magnitude, bool negative);
+    void writeText(const Conversion& conversion, const char* text, size_t length);
     void pad(int count, char c);
     void put(char c);
 
-    char *out_;
+    char* out_;
     size_t length_ = 0;
 };
 

@@ -20,7 +20,7 @@ template <uint8_t (*convert)(uint8_t)> LPSTR convertCase(LPSTR textOrChar) {
         auto c = static_cast<uint8_t>(reinterpret_cast<uintptr_t>(textOrChar) & 0xFF);
         return reinterpret_cast<LPSTR>(static_cast<uintptr_t>(convert(c)));
     }
-    for (char *p = textOrChar; *p; ++p)
+    for (char* p = textOrChar; *p; ++p)
         *p = static_cast<char>(convert(static_cast<uint8_t>(*p)));
     return textOrChar;
 }
