@@ -129,7 +129,7 @@ TEST_F(DialogTest, ModalFromATemplateInMemoryAndAMissingTemplate) {
 // The exchange routines on a modeless dialog, one variable kind at a time.
 class CKindsDlg : public CDialog {
 public:
-    enum Kind { Int, Uint, Long, Dword, Text } kind = Int;
+    enum Kind { Int, Uint, Long, Dword, Text, WholeText } kind = Int;
     int intValue = 0;
     UINT uintValue = 0;
     long longValue = 0;
@@ -154,6 +154,9 @@ protected:
         case Text:
             DDX_Text(pDX, fwtest::valueControlId, textValue);
             DDV_MaxChars(pDX, textValue, 4);
+            break;
+        case WholeText:
+            DDX_Text(pDX, fwtest::valueControlId, textValue);
             break;
         }
     }
@@ -209,6 +212,7 @@ TEST_F(DialogTest, TextExchangeParsesNumbersInThePlatformsWidths) {
             EXPECT_EQ((long long)dlg.dwordValue, c.value);
             break;
         case CKindsDlg::Text:
+        case CKindsDlg::WholeText:
             EXPECT_STREQ(dlg.textValue, c.text);
             break;
         }
@@ -222,6 +226,30 @@ TEST_F(DialogTest, TextExchangeParsesNumbersInThePlatformsWidths) {
     EXPECT_STREQ(text, "-32768");
     dlg.DestroyWindow();
     EXPECT_EQ(dlg.m_hWnd, 0);
+}
+
+// Every way of reading a control's text into a string takes all of it, up to
+// the longest text a window reports.
+TEST_F(DialogTest, TextReadsIntoAStringWhole) {
+    CKindsDlg dlg;
+    ASSERT_TRUE(dlg.Create(fwtest::exchangeDialogId));
+    dlg.kind = CKindsDlg::WholeText;
+    const HWND hWndItem = ::GetDlgItem(dlg.m_hWnd, fwtest::valueControlId);
+    for (const int length : {0, 1, 32766, 32767}) {
+        SCOPED_TRACE(length);
+        const std::string text(length, 'a');
+        ::SetDlgItemText(dlg.m_hWnd, fwtest::valueControlId, text.c_str());
+        ASSERT_EQ(::GetWindowTextLength(hWndItem), length);
+        CString read;
+        CWnd::FromHandle(hWndItem)->GetWindowText(read);
+        EXPECT_EQ(read.GetLength(), length) << "GetWindowText";
+        EXPECT_EQ(dlg.GetDlgItemText(fwtest::valueControlId, read), length);
+        EXPECT_EQ(read.GetLength(), length) << "GetDlgItemText";
+        ASSERT_TRUE(dlg.UpdateData(TRUE));
+        EXPECT_EQ(dlg.textValue.GetLength(), length) << "DDX_Text";
+        EXPECT_EQ(std::string((LPCSTR)dlg.textValue), text);
+    }
+    dlg.DestroyWindow();
 }
 
 TEST_F(DialogTest, DialogColoursApplyToDialogsWithoutAFrameworkObject) {

@@ -24,10 +24,23 @@ HHOOK& recordingHook() {
     return hook;
 }
 
+void recordText(HWND hwnd) {
+    char text[512] = {};
+    ::GetWindowText(hwnd, text, sizeof text);
+    windowTexts().push_back(text);
+}
+
+// Texts as windows are created, and again as a window is activated with its
+// children: a message box fills in its text only after its creation.
 LRESULT recordCreation(INT code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND) {
         if (auto* cbt = user::pointerFromParam<CBT_CREATEWND>(lParam); cbt && cbt->lpcs && cbt->lpcs->lpszName)
             windowTexts().push_back(cbt->lpcs->lpszName);
+    } else if (code == HCBT_ACTIVATE) {
+        const HWND activated = static_cast<HWND>(wParam);
+        recordText(activated);
+        for (HWND child = ::GetWindow(activated, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            recordText(child);
     }
     return ::CallNextHookEx(recordingHook(), code, wParam, lParam);
 }

@@ -88,11 +88,17 @@ TEST_F(WindowTest, TemporaryObjectsStandInUntilTheTempMapIsFreed) {
     CWnd::DeleteTempMap();
     EXPECT_TRUE(::IsWindow(hWnd)) << "freeing a stand-in leaves its window alone";
 
-    // Attaching makes the object the permanent one; the stand-in gives way.
-    CWnd::FromHandle(hWnd);
+    // Attaching makes the object the permanent one, which FromHandle answers
+    // from then on; a stand-in a caller still holds lives until the temp map
+    // is freed.
+    CWnd* held = CWnd::FromHandle(hWnd);
     CWnd permanent;
     ASSERT_TRUE(permanent.Attach(hWnd));
     EXPECT_EQ(CWnd::FromHandle(hWnd), &permanent);
+    EXPECT_EQ(held->m_hWnd, hWnd);
+    CWnd::DeleteTempMap();
+    EXPECT_EQ(CWnd::FromHandle(hWnd), &permanent);
+    EXPECT_TRUE(::IsWindow(hWnd));
     CWnd second;
     EXPECT_FALSE(second.Attach(hWnd)) << "a window has one permanent object";
     EXPECT_EQ(permanent.Detach(), hWnd);

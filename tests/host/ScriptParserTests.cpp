@@ -95,6 +95,32 @@ TEST(ScriptParser, ReadsEveryCommandOfTheLanguage) {
     }
 }
 
+// The encoding is decided for the whole file: one string that is not UTF-8
+// makes every string code page 1252 as written, and in a UTF-8 file a
+// character that code page 1252 lacks is dropped.
+TEST(ScriptParser, DecidesTheEncodingOncePerFile) {
+    const struct {
+        const char* script;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"type \"caf\xC3\xA9\"\ntype \"\xE9t\xE9\"", {"caf\xC3\xA9", "\xE9t\xE9"}},
+        {"type \"caf\xC3\xA9\"\ntype \"a\xE2\x98\x83"
+         "b\"",
+         {"caf\xE9", "ab"}},
+        {"type \"\xE2\x82\xAC 5\"", {"\x80 5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Script script;
+        std::string error;
+        ASSERT_TRUE(ScriptParser::parse(c.script, "t.txt", script, error)) << error;
+        std::vector<std::string> texts;
+        for (const ScriptCommand& command : script.commands)
+            texts.push_back(command.text);
+        EXPECT_EQ(texts, c.texts);
+    }
+}
+
 TEST(ScriptParser, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
     Script script;
     std::string error;

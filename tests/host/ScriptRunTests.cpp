@@ -240,10 +240,27 @@ TEST_F(ScriptRun, ALoopThatOnlyPollsGetsTheNextCommandAfterTheLimit) {
     EXPECT_EQ(host_->now(), 100u);
 }
 
+// A program that only polls must not spin for ever once its input is over.
+TEST(HeadlessHost, WithoutAScriptALoopThatOnlyPollsEndsAtTheLimit) {
+    HeadlessHost host;
+    Event event;
+    int polls = 0;
+    try {
+        while (polls < 10 * HeadlessHost::defaultPollLimit) {
+            ++polls;
+            ASSERT_FALSE(host.waitEvent(event, host.now()));
+        }
+        ADD_FAILURE() << "the polls should have ended the input";
+    } catch (const ScriptExit& exit) {
+        EXPECT_EQ(exit.status(), ScriptExit::StillRunning);
+    }
+    EXPECT_EQ(polls, HeadlessHost::defaultPollLimit);
+}
+
 TEST(HeadlessHost, WithoutAScriptPushedEventsComeThenTheInputEnds) {
     HeadlessHost host;
     Event event;
-    EXPECT_FALSE(host.waitEvent(event, 0)); // a poll finds nothing, however often
+    EXPECT_FALSE(host.waitEvent(event, 0)); // a poll finds nothing
     EXPECT_FALSE(host.waitEvent(event, 0));
     Event key;
     key.kind = K::KeyDown;

@@ -58,6 +58,18 @@ static CString withoutExtension(const CString& name) {
     return dot > slash ? name.Left(dot) : name;
 }
 
+// The whole path of the module: the buffer grows while the name fills it,
+// up to the largest size the call can be given.
+static CString moduleFileName(HINSTANCE hInstance) {
+    std::vector<char> path(260);
+    for (;;) {
+        const int nLen = std::max<int>(::GetModuleFileName(hInstance, path.data(), (INT)path.size()), 0);
+        if (nLen < (int)path.size() - 1 || path.size() >= 0x7FFF)
+            return CString(path.data(), nLen);
+        path.resize(std::min<size_t>(path.size() * 2, 0x7FFF));
+    }
+}
+
 void CWinApp::ResetForRun(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow) {
     m_hInstance = hInstance;
     m_hPrevInstance = hPrevInstance;
@@ -74,9 +86,7 @@ void CWinApp::ResetForRun(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lp
     m_nWaitCursorCount = 0;
     m_hcurWaitCursorRestore = 0;
 
-    char path[260] = {};
-    const int nLen = ::GetModuleFileName(hInstance, path, (INT)sizeof(path));
-    const CString modulePath(path, nLen > 0 ? nLen : 0);
+    const CString modulePath = moduleFileName(hInstance);
     const int slash = std::max(modulePath.ReverseFind('/'), modulePath.ReverseFind('\\'));
     m_strExeName = withoutExtension(modulePath.Mid(slash + 1));
     m_strHelpFilePath = withoutExtension(modulePath) + ".HLP";

@@ -8,22 +8,35 @@ CCmdUI::CCmdUI()
     : m_nID(0), m_nIndex(0), m_pMenu(nullptr), m_pSubMenu(nullptr), m_pOther(nullptr), m_bEnableChanged(FALSE),
       m_bContinueRouting(FALSE) {}
 
+// A control about to be disabled while it has the focus hands the focus on
+// to the next tab item of its dialog, or to the dialog when there is none.
+static void moveFocusFrom(HWND hWndCtrl) {
+    const HWND hWndParent = ::GetParent(hWndCtrl);
+    if (!hWndParent)
+        return;
+    const HWND hWndNext = ::GetNextDlgTabItem(hWndParent, hWndCtrl, FALSE);
+    ::SetFocus(hWndNext && hWndNext != hWndCtrl ? hWndNext : hWndParent);
+}
+
 void CCmdUI::Enable(BOOL bOn) {
     if (m_pMenu) {
+        // A popup is not enabled through the command of its items.
+        if (m_pSubMenu)
+            return;
         m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
     } else if (m_pOther) {
-        // A control that is about to lose the focus by being disabled gives it on first.
         if (!bOn && ::GetFocus() == m_pOther->m_hWnd)
-            m_pOther->GetParent() ? (void)::SetFocus(::GetParent(m_pOther->m_hWnd)) : (void)0;
+            moveFocusFrom(m_pOther->m_hWnd);
         m_pOther->EnableWindow(bOn);
     }
     m_bEnableChanged = TRUE;
 }
 
 void CCmdUI::SetCheck(int nCheck) {
-    if (m_pMenu)
-        m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
-    else if (m_pOther)
+    if (m_pMenu) {
+        if (!m_pSubMenu)
+            m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+    } else if (m_pOther)
         m_pOther->SendMessage(BM_SETCHECK, (WPARAM)nCheck, 0);
 }
 

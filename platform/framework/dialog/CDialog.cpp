@@ -3,6 +3,9 @@
 #include "platform/framework/app/AfxGlobals.h"
 #include "platform/framework/app/CWinApp.h"
 #include "platform/framework/exceptions/CException.h"
+#include "platform/framework/exceptions/CMemoryException.h"
+
+#include <new>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -27,6 +30,11 @@ BOOL AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         const MSG msg{hWnd, message, wParam, lParam, 0, {0, 0}};
         afxProcessWndProcException(e, &msg);
         e->Delete();
+        return TRUE;
+    } catch (const std::bad_alloc&) {
+        const MSG msg{hWnd, message, wParam, lParam, 0, {0, 0}};
+        CMemoryException memoryException(FALSE);
+        afxProcessWndProcException(&memoryException, &msg);
         return TRUE;
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/framework/dialog/CDataExchange.h"
 #include "platform/framework/exceptions/CNotSupportedException.h"
 #include "platform/framework/string/AfxFormatString.h"
+#include "platform/framework/window/AfxWindowText.h"
 #include "platform/framework/window/CWnd.h"
 
 #include <cctype>
@@ -16,14 +17,6 @@ namespace {
 
 // EM_LIMITTEXT of the edit control.
 constexpr UINT editLimitText = WM_USER + 21;
-
-CString controlText(HWND hWndCtrl) {
-    CString text;
-    const int nLen = ::GetWindowTextLength(hWndCtrl);
-    const int nCopied = ::GetWindowText(hWndCtrl, text.GetBuffer(nLen), (INT)(nLen + 1));
-    text.ReleaseBuffer(nCopied > 0 ? nCopied : 0);
-    return text;
-}
 
 // Blanks, an optional sign (only where allowed), digits and blanks again:
 // anything else, or a value beyond [minValue, maxValue], is refused.
@@ -67,7 +60,7 @@ void exchangeInteger(CDataExchange* pDX, int nIDC, int64_t& value, bool isSigned
     const HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         int64_t parsed = 0;
-        if (!parseInteger(controlText(hWndCtrl), isSigned, minValue, maxValue, parsed))
+        if (!parseInteger(AfxGetWindowText(hWndCtrl), isSigned, minValue, maxValue, parsed))
             failParse(pDX, AFX_IDP_PARSE_INT);
         value = parsed;
     } else {
@@ -98,7 +91,7 @@ void validateRange(CDataExchange* pDX, int64_t value, int64_t minVal, int64_t ma
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     const HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate)
-        value = controlText(hWndCtrl);
+        value = AfxGetWindowText(hWndCtrl);
     else
         ::SetWindowText(hWndCtrl, value);
 }

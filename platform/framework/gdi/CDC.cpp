@@ -36,7 +36,7 @@ BOOL CDC::Attach(HDC hDC) {
 HDC CDC::Detach() {
     const HDC hDC = m_hDC;
     if (hDC)
-        afxGdiMaps().dcs.RemovePermanent(hDC);
+        afxGdiMaps().dcs.RemovePermanentOf(hDC, this);
     m_hDC = m_hAttribDC = 0;
     return hDC;
 }

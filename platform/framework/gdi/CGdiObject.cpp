@@ -18,17 +18,6 @@ AfxGdiMaps& afxGdiMaps() {
     return maps;
 }
 
-void AfxGdiMaps::DeleteTemp() {
-    dcs.DeleteTemp();
-    objects.DeleteTemp();
-    pens.DeleteTemp();
-    brushes.DeleteTemp();
-    fonts.DeleteTemp();
-    bitmaps.DeleteTemp();
-    palettes.DeleteTemp();
-    regions.DeleteTemp();
-}
-
 void AfxGdiMaps::Reset() {
     dcs.Reset();
     objects.Reset();
@@ -47,15 +36,15 @@ template <class T, class Map> static void registerPermanent(Map& typed, HGDIOBJ 
     typed.SetPermanent(hObject, object);
 }
 
-static void forgetPermanent(HGDIOBJ hObject) {
+static void forgetPermanent(HGDIOBJ hObject, const CGdiObject* object) {
     AfxGdiMaps& maps = afxGdiMaps();
-    maps.objects.RemovePermanent(hObject);
-    maps.pens.RemovePermanent(hObject);
-    maps.brushes.RemovePermanent(hObject);
-    maps.fonts.RemovePermanent(hObject);
-    maps.bitmaps.RemovePermanent(hObject);
-    maps.palettes.RemovePermanent(hObject);
-    maps.regions.RemovePermanent(hObject);
+    maps.objects.RemovePermanentOf(hObject, object);
+    maps.pens.RemovePermanentOf(hObject, object);
+    maps.brushes.RemovePermanentOf(hObject, object);
+    maps.fonts.RemovePermanentOf(hObject, object);
+    maps.bitmaps.RemovePermanentOf(hObject, object);
+    maps.palettes.RemovePermanentOf(hObject, object);
+    maps.regions.RemovePermanentOf(hObject, object);
 }
 
 CGdiObject::CGdiObject() : m_hObject(0) {}
@@ -100,7 +89,7 @@ BOOL CGdiObject::Attach(HGDIOBJ hObject) {
 HGDIOBJ CGdiObject::Detach() {
     const HGDIOBJ hObject = m_hObject;
     if (hObject)
-        forgetPermanent(hObject);
+        forgetPermanent(hObject, this);
     m_hObject = 0;
     return hObject;
 }

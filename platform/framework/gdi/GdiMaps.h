@@ -16,7 +16,6 @@ struct AfxGdiMaps {
     CHandleMap<CPalette, &CGdiObject::m_hObject> palettes;
     CHandleMap<CRgn, &CGdiObject::m_hObject> regions;
 
-    void DeleteTemp();
     void Reset();
 };
 

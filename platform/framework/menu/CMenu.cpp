@@ -35,7 +35,7 @@ BOOL CMenu::Attach(HMENU hMenu) {
 HMENU CMenu::Detach() {
     const HMENU hMenu = m_hMenu;
     if (hMenu)
-        menuMap().RemovePermanent(hMenu);
+        menuMap().RemovePermanentOf(hMenu, this);
     m_hMenu = 0;
     return hMenu;
 }

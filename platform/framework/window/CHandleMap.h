@@ -38,20 +38,18 @@ public:
         return result;
     }
 
-    void SetPermanent(HANDLE h, T* object) {
-        // A temporary stand-in for the handle gives way to the real object.
-        RemoveTemporary(h);
-        m_permanent[h] = object;
-    }
+    // A temporary stand-in for the handle stays until DeleteTemp: a caller may
+    // still hold it, and FromHandle answers the permanent object first.
+    void SetPermanent(HANDLE h, T* object) { m_permanent[h] = object; }
 
     void RemovePermanent(HANDLE h) { m_permanent.erase(h); }
 
-    void RemoveTemporary(HANDLE h) {
-        auto found = m_temporary.find(h);
-        if (found == m_temporary.end())
-            return;
-        found->second.get()->*Member = 0;
-        m_temporary.erase(found);
+    // Removes the entry only when it is the given object's, so that letting go
+    // of one of two objects on a shared handle leaves the other's entry alone.
+    template <class U> void RemovePermanentOf(HANDLE h, const U* object) {
+        auto found = m_permanent.find(h);
+        if (found != m_permanent.end() && found->second == object)
+            m_permanent.erase(found);
     }
 
     void DeleteTemp() {
@@ -62,9 +60,13 @@ public:
         temporary.clear();
     }
 
-    // Forgets every entry, at the end of a run.
+    // Forgets every entry, at the end of a run. The permanent objects that
+    // outlive it let go of their handles, so that their destructors leave
+    // alone what a later run may have been given.
     void Reset() {
         DeleteTemp();
+        for (auto& [h, object] : m_permanent)
+            object->*Member = 0;
         m_permanent.clear();
     }
 

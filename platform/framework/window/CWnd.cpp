@@ -10,6 +10,7 @@
 #include "platform/framework/gdi/CGdiObject.h"
 #include "platform/framework/menu/CMenu.h"
 #include "platform/framework/window/AfxWindowState.h"
+#include "platform/framework/window/AfxWindowText.h"
 
 #include <algorithm>
 
@@ -165,7 +166,6 @@ void afxResetWindowState() {
         WNDPROC* lplpfn = pWnd->GetSuperWndProcAddr();
         if (*lplpfn && ::IsWindow(hWnd) && ::GetWindowProc(hWnd) == AfxWndProc)
             ::SetWindowProc(hWnd, *lplpfn);
-        pWnd->m_hWnd = 0;
     });
     state.windows.Reset();
 }
@@ -522,11 +522,7 @@ int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const {
     return ::GetWindowText(m_hWnd, lpszStringBuf, (INT)std::clamp(nMaxCount, 0, 0x7FFF));
 }
 
-void CWnd::GetWindowText(CString& rString) const {
-    const int nLen = ::GetWindowTextLength(m_hWnd);
-    const int nCopied = ::GetWindowText(m_hWnd, rString.GetBuffer(nLen), (INT)(nLen + 1));
-    rString.ReleaseBuffer(std::max(nCopied, 0));
-}
+void CWnd::GetWindowText(CString& rString) const { rString = AfxGetWindowText(m_hWnd); }
 
 int CWnd::GetWindowTextLength() const { return ::GetWindowTextLength(m_hWnd); }
 
@@ -656,11 +652,8 @@ int CWnd::GetDlgItemText(int nID, LPSTR lpStr, int nMaxCount) const {
 
 int CWnd::GetDlgItemText(int nID, CString& rString) const {
     rString.Empty();
-    if (HWND hWndItem = ::GetDlgItem(m_hWnd, (INT)nID)) {
-        const int nLen = ::GetWindowTextLength(hWndItem);
-        const int nCopied = ::GetWindowText(hWndItem, rString.GetBuffer(nLen), (INT)(nLen + 1));
-        rString.ReleaseBuffer(std::max(nCopied, 0));
-    }
+    if (HWND hWndItem = ::GetDlgItem(m_hWnd, (INT)nID))
+        rString = AfxGetWindowText(hWndItem);
     return rString.GetLength();
 }
 

@@ -137,8 +137,11 @@ bool HeadlessHost::waitEvent(Event& event, uint32_t deadline) {
                 return false;
             continue;
         }
+        // Polls count with or without a script: a program that only polls
+        // reaches the end of its input as one that waits does, and does not
+        // spin for ever.
         const bool poll = deadline <= now_;
-        if (poll && (!script_ || ++consecutivePolls_ < pollLimit_))
+        if (poll && ++consecutivePolls_ < pollLimit_)
             return false;
         consecutivePolls_ = 0;
         if (!script_ || !script_->runNext(*this))

@@ -11,8 +11,9 @@
 // is none left (or no script at all), the input is over: waitEvent throws
 // ScriptExit with status 3, "program still running", which the platform's
 // main catches after the stack has unwound. A test that drives the platform
-// without a script should push its events and catch that exception, or only
-// poll (polls without a script simply find nothing).
+// without a script should push its events and catch that exception; polls
+// without a script find nothing, and pollLimit of them in a row end the input
+// the same way.
 #pragma once
 
 #include "platform/host/Host.h"

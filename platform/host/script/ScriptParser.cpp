@@ -65,14 +65,10 @@ std::vector<Token> tokenize(std::string_view line) {
     return tokens;
 }
 
-// Script files are UTF-8; text the program sees is code page 1252. A file
-// that is not UTF-8 is taken to be written in code page 1252 already.
-std::string programText(const std::string& text) { return isCp1252AsUtf8(text) ? utf8ToCp1252(text) : text; }
-
 class CommandReader {
 public:
-    CommandReader(std::vector<Token> tokens, ScriptCommand& command)
-        : tokens_(std::move(tokens)), command_(command), name_(tokens_[0].text) {}
+    CommandReader(std::vector<Token> tokens, ScriptCommand& command, bool utf8File)
+        : tokens_(std::move(tokens)), command_(command), name_(tokens_[0].text), utf8File_(utf8File) {}
 
     void read();
 
@@ -81,6 +77,11 @@ private:
     const Token& operand(size_t i) const { return tokens_[i + 1]; }
 
     [[noreturn]] void fail(const std::string& what) const { throw LineError(name_ + ": " + what); }
+
+    // Script files are UTF-8; text the program sees is code page 1252, and
+    // characters it cannot hold are dropped. A file that is not UTF-8 as a
+    // whole is taken to be written in code page 1252 already.
+    std::string programText(const std::string& text) const { return utf8File_ ? utf8ToCp1252(text) : text; }
 
     void expectOperands(size_t low, size_t high, const char* usage) const {
         if (operands() < low || operands() > high)
@@ -170,6 +171,7 @@ private:
     std::vector<Token> tokens_;
     ScriptCommand& command_;
     std::string name_;
+    bool utf8File_;
 };
 
 void CommandReader::read() {
@@ -249,6 +251,7 @@ bool ScriptParser::parse(const std::string& text, const std::string& fileName, S
     std::istringstream lines(text);
     std::string line;
     int number = 0;
+    const bool utf8File = isUtf8(text);
     while (std::getline(lines, line)) {
         ++number;
         try {
@@ -257,7 +260,7 @@ bool ScriptParser::parse(const std::string& text, const std::string& fileName, S
                 continue;
             ScriptCommand command;
             command.line = number;
-            CommandReader(std::move(tokens), command).read();
+            CommandReader(std::move(tokens), command, utf8File).read();
             script.commands.push_back(std::move(command));
         } catch (const LineError& failure) {
             error = fileName + ":" + std::to_string(number) + ": " + failure.message;

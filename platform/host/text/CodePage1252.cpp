@@ -106,4 +106,13 @@ bool isCp1252AsUtf8(const std::string& utf8) {
     return true;
 }
 
+bool isUtf8(const std::string& text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        if (!decodeUtf8(text, pos))
+            return false;
+    }
+    return true;
+}
+
 } // namespace host

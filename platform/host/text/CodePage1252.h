@@ -13,5 +13,7 @@ std::string cp1252ToUtf8(const std::string& text);
 // True when text is well-formed UTF-8 whose every character exists in code
 // page 1252.
 bool isCp1252AsUtf8(const std::string& utf8);
+// True when text is well-formed UTF-8, whatever its characters.
+bool isUtf8(const std::string& text);
 
 } // namespace host

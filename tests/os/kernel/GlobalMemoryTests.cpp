@@ -84,6 +84,39 @@ TEST_F(kernelGlobalMemory, ReallocationKeepsContentsAndZeroesGrowth) {
     EXPECT_EQ(GlobalReAlloc(0, 10, GMEM_MOVEABLE), 0);
 }
 
+// Growing past the allocation moves the bytes: a fixed block, or a locked
+// one, may move only when the call passes GMEM_MOVEABLE.
+TEST_F(kernelGlobalMemory, GrowingMovesOnlyABlockThatMayMove) {
+    struct Case {
+        UINT allocFlags;
+        bool locked;
+        UINT reallocFlags;
+        bool grows;
+    };
+    const Case cases[] = {
+        {GMEM_FIXED, false, 0, false},   {GMEM_FIXED, true, 0, false},    {GMEM_FIXED, false, GMEM_MOVEABLE, true},
+        {GMEM_MOVEABLE, false, 0, true}, {GMEM_MOVEABLE, true, 0, false}, {GMEM_MOVEABLE, true, GMEM_MOVEABLE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "alloc " << c.allocFlags << " locked " << c.locked << " realloc "
+                                        << c.reallocFlags);
+        HGLOBAL h = GlobalAlloc(c.allocFlags, 16);
+        ASSERT_NE(h, 0);
+        void* before = GlobalLock(h);
+        if (!c.locked)
+            GlobalUnlock(h);
+        EXPECT_EQ(GlobalReAlloc(h, 1 << 20, c.reallocFlags), c.grows ? h : 0);
+        EXPECT_EQ(GlobalSize(h), c.grows ? 1u << 20 : 16u);
+        void* after = GlobalLock(h);
+        if (!c.grows) {
+            EXPECT_EQ(after, before) << "a block that may not move stays where it was";
+        }
+        EXPECT_EQ(GlobalReAlloc(h, 8, 0), h) << "shrinking never moves";
+        EXPECT_EQ(GlobalLock(h), after);
+        GlobalFree(h);
+    }
+}
+
 TEST_F(kernelGlobalMemory, DiscardedAndModifiedBlocks) {
     HGLOBAL empty = GlobalAlloc(GMEM_MOVEABLE, 0);
     ASSERT_NE(empty, 0);

@@ -73,9 +73,11 @@ bool GlobalHeap::resize(HGLOBAL handle, GlobalBlock& b, DWORD bytes, UINT flags)
         b.size = bytes;
         return true;
     }
-    // Growing past the allocation moves the bytes, which would leave the
-    // pointers of a lock dangling unless the caller said the block may move.
-    if (b.lockCount > 0 && !(flags & GMEM_MOVEABLE))
+    // Growing past the allocation moves the bytes. Pointers into a fixed
+    // block, or into a locked one, would be left dangling, so that happens
+    // only when the caller says the block may move.
+    const bool mayMove = (flags & GMEM_MOVEABLE) || ((b.flags & GMEM_MOVEABLE) && b.lockCount == 0);
+    if (b.data && !mayMove)
         return false;
     auto* moved = static_cast<uint8_t*>(std::calloc(bytes, 1));
     if (!moved)

@@ -328,6 +328,9 @@ LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         if (GetFocus() != hwnd)
             SetFocus(hwnd);
+        // Losing or taking the focus may have destroyed the button.
+        if (!IsWindow(hwnd))
+            return 0;
         SetCapture(hwnd);
         stateOf(hwnd).tracking = true;
         setPushed(hwnd, true);
@@ -437,6 +440,10 @@ UINT buttonKind(HWND button) {
 
 void clickButton(HWND button) {
     UINT kind = buttonKind(button);
+    // Group boxes and windows that are no buttons are never clicked, and get
+    // no button state.
+    if (kind == BS_GROUPBOX || kind == 0xFFFF)
+        return;
     ButtonState& s = stateOf(button);
     switch (kind) {
     case BS_AUTOCHECKBOX:
@@ -448,9 +455,6 @@ void clickButton(HWND button) {
     case BS_AUTORADIOBUTTON:
         checkInGroup(button);
         break;
-    case BS_GROUPBOX:
-    case 0xFFFF:
-        return;
     default:
         break;
     }

@@ -138,7 +138,7 @@ INT DialogBoxIndirectParam(HINSTANCE hInstance, HGLOBAL hglbDlgTemplate, HWND hw
 }
 
 void EndDialog(HWND hwndDlg, INT nResult) {
-    user::DialogState* s = user::dialogState(hwndDlg);
+    user::DialogState* s = user::findDialogState(hwndDlg);
     if (!s)
         return;
     s->ended = true;

@@ -56,20 +56,35 @@ RECT dialogWindowRect(const DialogTemplate& t, DWORD style, DWORD exStyle, HMENU
     return r;
 }
 
-bool createControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t, DialogState& s) {
+// The dialog's state, looked up again after each message sent: the
+// dialog may be gone by then. nullptr when it is.
+DialogState* liveState(HWND dialog) { return IsWindow(dialog) ? findDialogState(dialog) : nullptr; }
+
+bool createControls(HWND dialog, HINSTANCE instance, const DialogTemplate& t) {
     for (const DialogItemTemplate& item : t.items) {
-        RECT r = dialogUnitsToPixels(item.x, item.y, item.cx, item.cy, s.baseX, s.baseY);
+        DialogState* s = liveState(dialog);
+        if (!s)
+            return false;
+        RECT r = dialogUnitsToPixels(item.x, item.y, item.cx, item.cy, s->baseX, s->baseY);
         // Creation data reaches the control through its CREATESTRUCT.
         void* data = item.creationData.empty() ? nullptr : const_cast<uint8_t*>(item.creationData.data());
         HWND control = CreateWindowEx(WS_EX_NOPARENTNOTIFY, item.className.c_str(), item.text.c_str(),
                                       DWORD(item.style | WS_CHILD), r.left, r.top, INT(r.right - r.left),
                                       INT(r.bottom - r.top), dialog, HMENU(item.id), instance, data);
-        if (!control)
+        if (!control || !(s = liveState(dialog)))
             return false;
-        if (s.font)
-            SendMessage(control, WM_SETFONT, s.font, FALSE);
-        if (!s.defaultId && (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
-            s.defaultId = item.id;
+        if (HFONT font = s->font) {
+            SendMessage(control, WM_SETFONT, font, FALSE);
+            if (!(s = liveState(dialog)))
+                return false;
+        }
+        if (s->defaultId)
+            continue;
+        bool isDefault = SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON;
+        if (!(s = liveState(dialog)))
+            return false;
+        if (isDefault && !s->defaultId)
+            s->defaultId = item.id;
     }
     return true;
 }
@@ -123,8 +138,9 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
     s->modal = modal;
     if (font)
         SendMessage(dialog, WM_SETFONT, font, FALSE);
-    if (!createControls(dialog, instance, t, *s)) {
-        DestroyWindow(dialog);
+    if (!createControls(dialog, instance, t)) {
+        if (IsWindow(dialog))
+            DestroyWindow(dialog);
         return 0;
     }
     HWND first = GetNextDlgTabItem(dialog, 0, FALSE);

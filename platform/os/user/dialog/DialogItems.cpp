@@ -1,7 +1,9 @@
 // Access to a dialog's controls by id.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/os/user/dialogs.h"
 
@@ -47,12 +49,16 @@ void SetDlgItemInt(HWND hwndDlg, INT idControl, UINT uValue, BOOL fSigned) {
 UINT GetDlgItemInt(HWND hwndDlg, INT idControl, BOOL* lpfTranslated, BOOL fSigned) {
     if (lpfTranslated)
         *lpfTranslated = FALSE;
-    char text[32] = {};
-    if (!GetDlgItemText(hwndDlg, idControl, text, sizeof text))
+    HWND control = GetDlgItem(hwndDlg, idControl);
+    if (!control)
+        return 0;
+    // The whole text is read, so that nothing after the number goes unseen.
+    std::string text(size_t(std::max<INT>(GetWindowTextLength(control), 0)) + 1, '\0');
+    if (!GetWindowText(control, text.data(), INT(std::min<size_t>(text.size(), 0x7FFF))))
         return 0;
     // Blanks around the number are allowed; anything else makes it fail, and
     // so does a value outside 16 bits.
-    const char* p = text;
+    const char* p = text.c_str();
     while (*p == ' ')
         ++p;
     bool negative = false;

@@ -11,6 +11,7 @@
 #include "platform/os/user/window/WindowClass.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace user {
 
@@ -31,21 +32,34 @@ LPARAM packPoint(int x, int y) { return MAKELPARAM(WORD(INT(x)), WORD(INT(y))); 
 
 bool containsOnScreen(const Window* w, POINT pt) { return windowRectOnScreen(w).contains(pt.x, pt.y); }
 
+// A hit test may create or destroy windows, so the windows are asked from a
+// list of handles taken before the first one is.
+std::vector<HWND> childHandles(const Window* parent) {
+    std::vector<HWND> handles;
+    handles.reserve(parent->children.size());
+    for (const Window* child : parent->children)
+        handles.push_back(child->handle);
+    return handles;
+}
+
 // The deepest enabled visible child of parent under pt whose hit test does
-// not pass through; parent itself when none.
+// not pass through; parent itself when none, nullptr when parent died.
 Window* childUnder(Window* parent, POINT pt, INT& hit) {
     if (parent->isMinimized())
         return parent;
     if (!clientRectOnScreen(parent).contains(pt.x, pt.y))
         return parent;
-    for (Window* child : parent->children) {
+    HWND parentHandle = parent->handle;
+    for (HWND h : childHandles(parent)) {
+        Window* child = windowOf(h);
+        if (!child || child->parent != parent)
+            continue;
         if (!child->isVisibleFlag() || child->isDisabledFlag() || !containsOnScreen(child, pt))
             continue;
-        HWND h = child->handle;
         INT childHit = hitTest(child, pt);
-        if (!alive(h))
-            return parent;
-        if (childHit == HTTRANSPARENT)
+        if (!alive(parentHandle))
+            return nullptr;
+        if (!(child = windowOf(h)) || childHit == HTTRANSPARENT)
             continue;
         hit = childHit;
         if (childHit == HTCLIENT)
@@ -60,18 +74,18 @@ Window* mouseTarget(POINT pt, INT& hit) {
     Window* d = desktop();
     if (!d)
         return nullptr;
-    for (Window* top : d->children) {
+    for (HWND h : childHandles(d)) {
+        Window* top = windowOf(h);
+        if (!top || top->parent != d)
+            continue;
         if (!top->isVisibleFlag() || !containsOnScreen(top, pt))
             continue;
         if (top->isDisabledFlag()) {
             hit = HTERROR;
             return top;
         }
-        HWND h = top->handle;
         INT topHit = hitTest(top, pt);
-        if (!alive(h))
-            return nullptr;
-        if (topHit == HTTRANSPARENT)
+        if (!(top = windowOf(h)) || topHit == HTTRANSPARENT)
             continue;
         hit = topHit;
         if (topHit == HTCLIENT)

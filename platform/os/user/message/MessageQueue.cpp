@@ -17,7 +17,6 @@ std::deque<MSG> posted;
 std::deque<MSG> input;
 bool quitPosted = false;
 INT quitCode = 0;
-int sendDepth = 0;
 MSG lastMessage{};
 
 struct Filter {
@@ -154,11 +153,8 @@ void clearQueue() {
     input.clear();
     quitPosted = false;
     quitCode = 0;
-    sendDepth = 0;
     lastMessage = MSG{};
 }
-
-bool insideSendMessage() { return sendDepth > 0; }
 
 LRESULT sendMessageTo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = windowOf(hwnd);
@@ -174,10 +170,7 @@ LRESULT sendMessageTo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (!w || !w->proc)
             return 0;
     }
-    ++sendDepth;
-    LRESULT result = w->proc(hwnd, message, wParam, lParam);
-    --sendDepth;
-    return result;
+    return w->proc(hwnd, message, wParam, lParam);
 }
 
 } // namespace user
@@ -259,6 +252,7 @@ DWORD GetMessagePos() { return DWORD(WORD(user::lastMessage.pt.x)) | DWORD(WORD(
 
 LONG GetMessageTime() { return LONG(user::lastMessage.time); }
 
-BOOL InSendMessage() { return user::insideSendMessage() ? TRUE : FALSE; }
+// The program is the only task, so no message ever comes from another one.
+BOOL InSendMessage() { return FALSE; }
 
 void ReplyMessage(LRESULT) {}

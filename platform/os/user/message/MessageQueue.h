@@ -19,8 +19,6 @@ bool postToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Forgets every message of a window that is being destroyed.
 void dropWindowMessages(HWND hwnd);
 void clearQueue();
-// True while a window procedure called through SendMessage runs.
-bool insideSendMessage();
 
 // A window procedure call with the WH_CALLWNDPROC hook, as SendMessage does.
 LRESULT sendMessageTo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

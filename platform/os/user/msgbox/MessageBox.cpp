@@ -1,5 +1,6 @@
 // MessageBox: a dialog built in memory from the layout, run modally.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/os/gdi/gdi.h"
@@ -14,6 +15,7 @@ namespace {
 struct MessageBoxRun {
     UINT style;
     std::vector<user::MessageBoxButton> buttons;
+    std::string text;
 };
 
 bool hasButton(const MessageBoxRun& run, WORD id) {
@@ -43,6 +45,7 @@ BOOL messageBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         SetProp(dialog, "MessageBoxRun", HANDLE(key));
         MessageBoxRun* run = runs()[key - 1];
+        SetDlgItemText(dialog, INT(user::kMessageBoxTextId), run->text.c_str());
         if (LPCSTR icon = user::messageBoxIcon(run->style))
             SendDlgItemMessage(dialog, INT(user::kMessageBoxIconId), STM_SETICON, LoadIcon(0, icon), 0);
         // Without a Cancel button (or the lone OK), Close cannot answer.
@@ -106,12 +109,11 @@ std::vector<HWND> disableTopLevelWindows() {
 } // namespace
 
 INT MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle) {
-    MessageBoxRun run{fuStyle, user::messageBoxButtons(fuStyle)};
+    MessageBoxRun run{fuStyle, user::messageBoxButtons(fuStyle), lpszText ? lpszText : ""};
     if (run.buttons.empty())
         return 0;
-    std::string text = lpszText ? lpszText : "";
     std::string caption = lpszTitle ? lpszTitle : "Error";
-    std::vector<uint8_t> bytes = user::writeDialogTemplate(user::layoutMessageBox(text, caption, fuStyle));
+    std::vector<uint8_t> bytes = user::writeDialogTemplate(user::layoutMessageBox(run.text, caption, fuStyle));
 
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, DWORD(bytes.size()));
     if (!block)

@@ -126,7 +126,6 @@ DialogTemplate layoutMessageBox(const std::string& text, const std::string& capt
     label.id = kMessageBoxTextId;
     label.style = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX;
     label.className = "static";
-    label.text = text;
     t.items.push_back(label);
 
     int defaultIndex = messageBoxDefaultIndex(style, buttons.size());

@@ -31,7 +31,9 @@ inline constexpr WORD kMessageBoxTextId = 0xFFFF;
 
 // The whole box as a dialog template, measured with the system font, the
 // text wrapped at about five eighths of the screen's width and the box
-// centred on the screen.
+// centred on the screen. The text's label is left empty for the box to
+// fill in when it starts: in a template, a text starting with byte 0xFF
+// would read back as an ordinal.
 DialogTemplate layoutMessageBox(const std::string& text, const std::string& caption, UINT style);
 
 } // namespace user

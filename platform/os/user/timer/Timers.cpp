@@ -100,7 +100,12 @@ UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc) {
         // 0 answers 1 (nonzero) while keeping its id.
         return idTimer ? idTimer : 1;
     }
-    // Timers without a window get an id of the system's.
+    // Timers without a window get an id of the system's: the next free one,
+    // and failure when every id is taken.
+    size_t taken = size_t(
+        std::count_if(user::timers.begin(), user::timers.end(), [](const user::Timer& t) { return t.hwnd == 0; }));
+    if (taken >= 0xFFFF)
+        return 0;
     UINT id = user::nextFreeId;
     while (user::find(0, id) || id == 0)
         ++id;

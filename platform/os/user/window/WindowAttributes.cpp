@@ -24,6 +24,14 @@ void writeExtra(Window* w, INT offset, int size, DWORD v) {
     for (int i = 0; i < size; ++i)
         w->extraBytes[size_t(offset) + i] = uint8_t(v >> (8 * i));
 }
+
+// True when window is owner itself or one of owner's owners.
+bool isInOwnerChain(const Window* window, const Window* owner) {
+    for (const Window* o = owner; o; o = o->owner)
+        if (o == window)
+            return true;
+    return false;
+}
 } // namespace
 
 WORD GetWindowWord(HWND hwnd, INT offset) {
@@ -65,7 +73,11 @@ WORD SetWindowWord(HWND hwnd, INT offset, WORD value) {
     case GWW_HWNDPARENT:
         if (!w->isChild()) {
             Window* owner = user::windowOf(value);
-            w->owner = owner ? user::topLevelOf(owner) : nullptr;
+            owner = owner ? user::topLevelOf(owner) : nullptr;
+            // An owner chain that came back to the window would never end.
+            if (isInOwnerChain(w, owner))
+                return 0;
+            w->owner = owner;
         }
         break;
     default:

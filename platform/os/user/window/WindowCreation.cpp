@@ -11,6 +11,7 @@
 // WM_DESTROY goes to the window and then to its children (parents first),
 // WM_NCDESTROY to the children first and then the window, and each window's
 // timers, messages, DCs and menus go with its handle.
+#include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/message/Hooks.h"
@@ -66,12 +67,26 @@ void notifyParents(Window* child, UINT event) {
     }
 }
 
+// Windows a freed window owned outlive it when a hook kept them or when
+// they were moved under another parent; they are left without an owner.
+void forgetOwner(Window* root, const Window* gone) {
+    if (root->owner == gone)
+        root->owner = nullptr;
+    for (Window* child : root->children)
+        forgetOwner(child, gone);
+}
+
 void freeWindow(Window* w) {
     HWND h = w->handle;
     killWindowTimers(h);
     dropWindowMessages(h);
     closeWindowDCs(h);
     destroyWindowMenus(h);
+    // A dialog procedure or a subclass may keep WM_NCDESTROY from the
+    // dialog manager; its state and font still go with the handle.
+    forgetDialogState(h);
+    if (desktop())
+        forgetOwner(desktop(), w);
     unlinkWindow(w);
     if (w->windowClass)
         --w->windowClass->windowCount;
@@ -297,17 +312,21 @@ BOOL DestroyWindow(HWND hwnd) {
         SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
     if (!(w = user::windowOf(hwnd)))
         return TRUE;
-    // Owned windows go first.
-    if (!w->isChild())
-        for (bool found = true; found;) {
-            found = false;
-            for (Window* other : user::desktop()->children)
-                if (other->owner == w && !other->destroying) {
-                    DestroyWindow(other->handle);
-                    found = true;
-                    break;
-                }
+    // Owned windows go first, each asked once: a hook may refuse some, and
+    // their destruction may destroy others.
+    if (!w->isChild()) {
+        std::vector<HWND> owned;
+        for (Window* other : user::desktop()->children)
+            if (other->owner == w && !other->destroying)
+                owned.push_back(other->handle);
+        for (HWND o : owned) {
+            Window* self = user::windowOf(hwnd);
+            if (!self)
+                break;
+            if (Window* other = user::windowOf(o); other && other->owner == self)
+                DestroyWindow(o);
         }
+    }
     if (!(w = user::windowOf(hwnd)))
         return TRUE;
     user::forEachWindow(w, [](Window* c) { c->destroying = true; });

@@ -165,6 +165,80 @@ TEST_F(UserFixture, ChildDestructionNotifiesTheParentChain) {
     EXPECT_EQ(HIWORD(n->lParam), 3);
 }
 
+TEST_F(UserFixture, OwnedWindowsThatOutliveTheirOwnerForgetIt) {
+    // An owned popup destroying its owner from its own WM_DESTROY.
+    HWND owner = create("owner", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    HWND popup = create("popup", WS_POPUP | WS_VISIBLE, 10, 10, 50, 50, owner);
+    HWND ownerSeen = popup;
+    rec.answers[WM_DESTROY] = [&](HWND h, WPARAM w, LPARAM l) -> LRESULT {
+        if (h == popup)
+            DestroyWindow(owner);
+        return DefWindowProc(h, WM_DESTROY, w, l);
+    };
+    rec.answers[WM_NCDESTROY] = [&](HWND h, WPARAM w, LPARAM l) -> LRESULT {
+        if (h == popup)
+            ownerSeen = GetWindow(popup, GW_OWNER);
+        return DefWindowProc(h, WM_NCDESTROY, w, l);
+    };
+    DestroyWindow(popup);
+    rec.answers.clear();
+    EXPECT_FALSE(IsWindow(owner));
+    EXPECT_EQ(ownerSeen, 0);
+
+    // An owned window moved under another parent, and one a hook keeps from
+    // being destroyed with its owner; each owned window is asked once.
+    owner = create("owner", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    HWND host = create("host", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100);
+    HWND moved = create("moved", WS_POPUP, 0, 0, 20, 20, owner);
+    HWND kept = create("kept", WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, owner);
+    ASSERT_EQ(SetParent(moved, host), GetDesktopWindow());
+    static HWND refused;
+    static int asked;
+    refused = kept;
+    asked = 0;
+    auto keep = [](INT code, WPARAM wParam, LPARAM) -> LRESULT {
+        asked += code == HCBT_DESTROYWND && HWND(wParam) == refused;
+        return code == HCBT_DESTROYWND && HWND(wParam) == refused;
+    };
+    HHOOK hook = SetWindowsHookEx(WH_CBT, keep, 0, 0);
+    EXPECT_TRUE(DestroyWindow(owner));
+    UnhookWindowsHookEx(hook);
+    EXPECT_FALSE(IsWindow(owner));
+    EXPECT_EQ(asked, 1);
+    for (HWND survivor : {moved, kept}) {
+        EXPECT_TRUE(IsWindow(survivor));
+        EXPECT_EQ(GetWindow(survivor, GW_OWNER), 0);
+        EXPECT_EQ(GetWindowWord(survivor, GWW_HWNDPARENT), 0);
+    }
+}
+
+TEST_F(UserFixture, OwnerChangesThatWouldMakeACycleAreRefused) {
+    HWND a = create("a", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100);
+    HWND b = create("b", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, a);
+    HWND c = create("c", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, b);
+    HWND other = create("other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100);
+    struct Case {
+        HWND window, newOwner;
+        WORD answer;
+        HWND ownerAfter;
+    };
+    const Case cases[] = {
+        {b, b, 0, a},         // itself
+        {a, b, 0, 0},         // its own popup
+        {a, c, 0, 0},         // further down the chain
+        {c, other, b, other}, // an owner elsewhere is taken
+        {c, 0, other, 0},     // and so is none
+    };
+    for (const Case& t : cases) {
+        EXPECT_EQ(SetWindowWord(t.window, GWW_HWNDPARENT, WORD(t.newOwner)), t.answer) << t.window << " " << t.newOwner;
+        EXPECT_EQ(GetWindow(t.window, GW_OWNER), t.ownerAfter) << t.window << " " << t.newOwner;
+    }
+    // Activation walks the owner chains; it must end.
+    SetActiveWindow(a);
+    SetActiveWindow(b);
+    EXPECT_EQ(GetActiveWindow(), b);
+}
+
 TEST_F(UserFixture, WindowWordsLongsAndSubclassing) {
     WNDCLASS wc{};
     wc.lpfnWndProc = recordingProc;

@@ -79,6 +79,43 @@ TEST_F(UserFixture, SetCursorAsksTheParentFirst) {
     EXPECT_EQ(rec.count(parent, WM_LBUTTONDOWN), 1);
 }
 
+TEST_F(UserFixture, HitTestsThatCreateOrDestroyWindowsRouteSafely) {
+    // The top child answers its hit test transparent after creating or
+    // destroying siblings; the click goes to what is under it then.
+    struct Case {
+        const char* name;
+        bool destroyNext;
+        bool toNext; // else to the parent
+    };
+    const Case cases[] = {{"creates siblings", false, true}, {"destroys the next sibling", true, false}};
+    for (const Case& c : cases) {
+        HWND parent = create("parent", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+        HWND top = create("top", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, parent, 1);
+        HWND next = create("next", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, parent, 2);
+        pump();
+        bool done = false;
+        rec.answers[WM_NCHITTEST] = [&](HWND h, WPARAM w, LPARAM l) -> LRESULT {
+            if (h != top)
+                return DefWindowProc(h, WM_NCHITTEST, w, l);
+            if (!done && c.destroyNext)
+                DestroyWindow(next);
+            else if (!done)
+                for (WORD id = 10; id < 42; ++id)
+                    create("more", WS_CHILD | WS_VISIBLE, 150, 150, 10, 10, parent, id);
+            done = true;
+            return HTTRANSPARENT;
+        };
+        rec.log.clear();
+        click(30, 30);
+        pump();
+        rec.answers.clear();
+        EXPECT_TRUE(done) << c.name;
+        EXPECT_EQ(rec.count(next, WM_LBUTTONDOWN), c.toNext ? 1 : 0) << c.name;
+        EXPECT_EQ(rec.count(parent, WM_LBUTTONDOWN), c.toNext ? 0 : 1) << c.name;
+        DestroyWindow(parent);
+    }
+}
+
 TEST_F(UserFixture, DoubleClicksFollowThePlatformsRule) {
     struct Case {
         const char* name;

@@ -221,9 +221,12 @@ TEST_F(DialogTest, ItemHelpersReadAndWriteControls) {
         BOOL ok;
         UINT value;
     };
-    const Case cases[] = {{"  42 ", FALSE, TRUE, 42},    {"-5", TRUE, TRUE, UINT(-5)}, {"-5", FALSE, FALSE, 0},
-                          {"65535", FALSE, TRUE, 65535}, {"65536", FALSE, FALSE, 0},   {"40000", TRUE, FALSE, 0},
-                          {"12x", FALSE, FALSE, 0},      {"", FALSE, FALSE, 0}};
+    // Whatever follows the number counts, however far behind the blanks.
+    const std::string farJunk = "12" + std::string(40, ' ') + "x";
+    const Case cases[] = {
+        {"  42 ", FALSE, TRUE, 42},    {"-5", TRUE, TRUE, UINT(-5)}, {"-5", FALSE, FALSE, 0},
+        {"65535", FALSE, TRUE, 65535}, {"65536", FALSE, FALSE, 0},   {"40000", TRUE, FALSE, 0},
+        {"12x", FALSE, FALSE, 0},      {"", FALSE, FALSE, 0},        {farJunk.c_str(), FALSE, FALSE, 0}};
     for (const Case& c : cases) {
         SetDlgItemText(dialog, 15, c.text);
         BOOL ok = 2;
@@ -290,6 +293,42 @@ TEST_F(DialogTest, TheDialogProcedureLivesInTheWindowBytes) {
     SetWindowLong(dialog, DWL_USER, 0x12345678);
     EXPECT_EQ(GetWindowLong(dialog, DWL_USER), 0x12345678);
     DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, DialogStateGoesWithTheWindowWhateverTheProcedureAnswers) {
+    // A procedure that keeps WM_NCDESTROY from the default handling.
+    auto keepsNcDestroy = [](HWND, UINT msg, WPARAM, LPARAM) -> BOOL { return msg == WM_NCDESTROY; };
+    HGLOBAL block = templateBlock(keyboardDialog(true));
+    HWND dialog = CreateDialogIndirect(0, GlobalLock(block), 0, keepsNcDestroy);
+    ASSERT_NE(dialog, 0);
+    DestroyWindow(dialog);
+    EXPECT_EQ(user::findDialogState(dialog), nullptr);
+    EXPECT_EQ(kernel::liveHandleCount(kernel::HandleKind::Font), 0u);
+
+    // A control that destroys the dialog while it is being built.
+    WNDCLASS wc{};
+    wc.lpfnWndProc = [](HWND h, UINT msg, WPARAM w, LPARAM l) -> LRESULT {
+        if (msg == WM_GETDLGCODE || msg == WM_SETFONT)
+            DestroyWindow(GetParent(h));
+        return DefWindowProc(h, msg, w, l);
+    };
+    wc.lpszClassName = "dialogkiller";
+    ASSERT_TRUE(RegisterClass(&wc));
+    user::DialogTemplate t = keyboardDialog(true);
+    t.items.insert(t.items.begin(), item("dialogkiller", "", 90, WS_VISIBLE, 0, 0, 10, 10));
+    HGLOBAL killing = templateBlock(t);
+    EXPECT_EQ(CreateDialogIndirect(0, GlobalLock(killing), 0, recordingDialogProc), 0);
+    GlobalUnlock(killing);
+    GlobalFree(killing);
+    EXPECT_EQ(FindWindow("#32770", nullptr), 0);
+    EXPECT_EQ(kernel::liveHandleCount(kernel::HandleKind::Font), 0u);
+
+    // EndDialog on a window that is no dialog leaves it alone.
+    HWND plain = makeTopLevel();
+    EndDialog(plain, 5);
+    EXPECT_EQ(user::findDialogState(plain), nullptr);
+    GlobalUnlock(block);
+    GlobalFree(block);
 }
 
 TEST_F(DialogTest, FocusSetByTheProgramInInitDialogStays) {

@@ -108,6 +108,27 @@ TEST_F(MessageBoxTest, CaptionDefaultsToErrorTextWrapsAndTheIconBeeps) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+TEST_F(MessageBoxTest, AnyTextShowsAsGiven) {
+    // A leading 0xFF byte marks an ordinal in a dialog template.
+    HWND owner = makeTopLevel();
+    for (const char* given : {"\xFF"
+                              "abc def",
+                              "\xFF", "plain"}) {
+        char shown[32] = {};
+        onNextIdle([&](HWND box) {
+            GetDlgItemText(box, INT(user::kMessageBoxTextId), shown, sizeof shown);
+            press(VK_RETURN);
+        });
+        EXPECT_EQ(MessageBox(owner, given,
+                             "\xFF"
+                             "caption",
+                             MB_OK),
+                  IDOK)
+            << given;
+        EXPECT_STREQ(shown, given);
+    }
+}
+
 TEST_F(MessageBoxTest, MnemonicsAnswerAndCloseIsGrayedWithoutCancel) {
     HWND owner = makeTopLevel();
     UINT closeState = 0;
