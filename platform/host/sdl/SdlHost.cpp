@@ -333,8 +333,13 @@ bool SdlHost::waitEvent(Event& event, uint32_t deadline) {
             translate(sdl);
             continue;
         }
-        if (runScript(deadline))
+        if (runScript(deadline)) {
+            // As on the headless host: a command that queued no input may
+            // still have given the program work, so it runs before the next.
+            if (queue_.empty() && !scriptWaitEnd_)
+                return false;
             continue;
+        }
         const uint32_t time = now();
         if (deadline != UINT32_MAX && time >= deadline)
             return false;
