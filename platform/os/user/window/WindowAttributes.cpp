@@ -1,6 +1,7 @@
 // Window words and longs, text, the window procedure, and the queries of the
 // window tree.
 #include "platform/os/user/paint/Painting.h"
+#include "platform/os/user/window/ExtraBytes.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
 
@@ -9,22 +10,6 @@
 using user::Window;
 
 namespace {
-bool extraFits(const Window* w, INT offset, int size) {
-    return offset >= 0 && size_t(offset) + size_t(size) <= w->extraBytes.size();
-}
-
-DWORD readExtra(const Window* w, INT offset, int size) {
-    DWORD v = 0;
-    for (int i = 0; i < size; ++i)
-        v |= DWORD(w->extraBytes[size_t(offset) + i]) << (8 * i);
-    return v;
-}
-
-void writeExtra(Window* w, INT offset, int size, DWORD v) {
-    for (int i = 0; i < size; ++i)
-        w->extraBytes[size_t(offset) + i] = uint8_t(v >> (8 * i));
-}
-
 // True when window is owner itself or one of owner's owners.
 bool isInOwnerChain(const Window* window, const Window* owner) {
     for (const Window* o = owner; o; o = o->owner)
@@ -39,7 +24,7 @@ WORD GetWindowWord(HWND hwnd, INT offset) {
     if (!w)
         return 0;
     if (offset >= 0)
-        return extraFits(w, offset, 2) ? WORD(readExtra(w, offset, 2)) : 0;
+        return user::extraFits(w->extraBytes, offset, 2) ? WORD(user::readExtra(w->extraBytes, offset, 2)) : 0;
     switch (offset) {
     case GWW_HINSTANCE:
         return w->instance;
@@ -58,9 +43,9 @@ WORD SetWindowWord(HWND hwnd, INT offset, WORD value) {
         return 0;
     WORD old = GetWindowWord(hwnd, offset);
     if (offset >= 0) {
-        if (!extraFits(w, offset, 2))
+        if (!user::extraFits(w->extraBytes, offset, 2))
             return 0;
-        writeExtra(w, offset, 2, value);
+        user::writeExtra(w->extraBytes, offset, 2, value);
         return old;
     }
     switch (offset) {
@@ -91,7 +76,7 @@ LONG GetWindowLong(HWND hwnd, INT offset) {
     if (!w)
         return 0;
     if (offset >= 0)
-        return extraFits(w, offset, 4) ? LONG(readExtra(w, offset, 4)) : 0;
+        return user::extraFits(w->extraBytes, offset, 4) ? LONG(user::readExtra(w->extraBytes, offset, 4)) : 0;
     switch (offset) {
     case GWL_WNDPROC:
         return user::paramFromFunction(w->proc);
@@ -110,9 +95,9 @@ LONG SetWindowLong(HWND hwnd, INT offset, LONG value) {
         return 0;
     LONG old = GetWindowLong(hwnd, offset);
     if (offset >= 0) {
-        if (!extraFits(w, offset, 4))
+        if (!user::extraFits(w->extraBytes, offset, 4))
             return 0;
-        writeExtra(w, offset, 4, DWORD(value));
+        user::writeExtra(w->extraBytes, offset, 4, DWORD(value));
         return old;
     }
     switch (offset) {

@@ -1,4 +1,5 @@
 #include "platform/os/user/window/WindowClass.h"
+#include "platform/os/user/window/ExtraBytes.h"
 
 #include "platform/os/user/window/Window.h"
 
@@ -159,9 +160,7 @@ WORD GetClassWord(HWND hwnd, INT offset) {
     if (!wc)
         return 0;
     if (offset >= 0) {
-        if (size_t(offset) + 2 > wc->extraBytes.size())
-            return 0;
-        return WORD(wc->extraBytes[offset] | (wc->extraBytes[offset + 1] << 8));
+        return user::extraFits(wc->extraBytes, offset, 2) ? WORD(user::readExtra(wc->extraBytes, offset, 2)) : 0;
     }
     switch (offset) {
     case GCW_HBRBACKGROUND:
@@ -191,10 +190,9 @@ WORD SetClassWord(HWND hwnd, INT offset, WORD value) {
         return 0;
     WORD old = GetClassWord(hwnd, offset);
     if (offset >= 0) {
-        if (size_t(offset) + 2 > wc->extraBytes.size())
+        if (!user::extraFits(wc->extraBytes, offset, 2))
             return 0;
-        wc->extraBytes[offset] = BYTE(value);
-        wc->extraBytes[offset + 1] = BYTE(value >> 8);
+        user::writeExtra(wc->extraBytes, offset, 2, value);
         return old;
     }
     switch (offset) {
@@ -224,10 +222,7 @@ LONG GetClassLong(HWND hwnd, INT offset) {
         return user::paramFromFunction(wc->proc);
     if (offset == GCL_MENUNAME)
         return wc->menuId ? wc->menuId : user::paramFromPointer(wc->menuName.empty() ? nullptr : wc->menuName.c_str());
-    if (offset < 0 || size_t(offset) + 4 > wc->extraBytes.size())
-        return 0;
-    const uint8_t* b = &wc->extraBytes[offset];
-    return LONG(DWORD(b[0]) | DWORD(b[1]) << 8 | DWORD(b[2]) << 16 | DWORD(b[3]) << 24);
+    return user::extraFits(wc->extraBytes, offset, 4) ? LONG(user::readExtra(wc->extraBytes, offset, 4)) : 0;
 }
 
 LONG SetClassLong(HWND hwnd, INT offset, LONG value) {
@@ -240,10 +235,8 @@ LONG SetClassLong(HWND hwnd, INT offset, LONG value) {
             wc->proc = proc;
         return old;
     }
-    if (offset < 0 || size_t(offset) + 4 > wc->extraBytes.size())
+    if (!user::extraFits(wc->extraBytes, offset, 4))
         return 0;
-    uint8_t* b = &wc->extraBytes[offset];
-    for (int i = 0; i < 4; ++i)
-        b[i] = uint8_t(DWORD(value) >> (8 * i));
+    user::writeExtra(wc->extraBytes, offset, 4, DWORD(value));
     return old;
 }
