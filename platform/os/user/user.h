@@ -802,9 +802,12 @@ namespace user {
 LPARAM paramFromPointer(const void* pointer);
 void* pointerFromParam(LPARAM param);
 template <class T> T* pointerFromParam(LPARAM param) { return static_cast<T*>(pointerFromParam(param)); }
-// Window procedures and other function pointers, the same way.
+// Window procedures and other function pointers, the same way, except that
+// their tokens never expire: a subclass procedure kept in GWL_WNDPROC must
+// stay callable however many data pointers pass after it.
+LPARAM paramFromCode(const void* function);
 template <class F> LPARAM paramFromFunction(F* function) {
-    return paramFromPointer(reinterpret_cast<const void*>(function));
+    return paramFromCode(reinterpret_cast<const void*>(function));
 }
 // FP is the pointer type: user::functionFromParam<WNDPROC>(lParam).
 template <class FP> FP functionFromParam(LPARAM param) { return reinterpret_cast<FP>(pointerFromParam(param)); }

@@ -305,6 +305,20 @@ TEST_F(UserFixture, PointerParametersRoundTrip) {
     EXPECT_EQ(user::pointerFromParam(LPARAM(-1)), nullptr);
 }
 
+// A window procedure's token (as GWL_WNDPROC holds it) stays valid however
+// many data pointers pass after it; a data token of the same age expires.
+TEST_F(UserFixture, FunctionTokensOutliveAnyNumberOfDataPointers) {
+    static char data;
+    const LPARAM dataToken = user::paramFromPointer(&data);
+    const LPARAM procToken = user::paramFromFunction(&DefWindowProc);
+    std::vector<char> many(1u << 21);
+    for (char& c : many)
+        user::paramFromPointer(&c);
+    EXPECT_EQ(user::functionFromParam<WNDPROC>(procToken), &DefWindowProc);
+    EXPECT_EQ(user::paramFromFunction(&DefWindowProc), procToken);
+    EXPECT_EQ(user::pointerFromParam(dataToken), nullptr);
+}
+
 TEST_F(UserFixture, ZOrderAndTreeQueries) {
     HWND top = create("top", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300);
     HWND first = create("first", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, top, 1);
