@@ -8,6 +8,7 @@
 #include "platform/os/user/controls/Controls.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialogs.h"
+#include "platform/os/user/paint/PaintInPaintDC.h"
 #include "platform/os/user/window/WindowClass.h"
 
 namespace user {
@@ -304,13 +305,8 @@ void endMousePress(HWND hwnd, bool click) {
 
 LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return user::paintInPaintDC(hwnd, paint);
     case WM_ERASEBKGND:
         return 1;
     case WM_GETDLGCODE:

@@ -7,6 +7,7 @@
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/controls/Controls.h"
 #include "platform/os/user/dialogs.h"
+#include "platform/os/user/paint/PaintInPaintDC.h"
 #include "platform/os/user/window/WindowClass.h"
 
 namespace user {
@@ -135,13 +136,8 @@ LRESULT staticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (kindOf(hwnd) == SS_ICON)
             setIcon(hwnd, loadNamedIcon(hwnd, windowText(hwnd)));
         return 0;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paint(hwnd, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return user::paintInPaintDC(hwnd, paint);
     case WM_ERASEBKGND:
         return 1;
     case WM_NCHITTEST:

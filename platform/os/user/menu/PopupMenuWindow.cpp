@@ -1,4 +1,5 @@
 #include "platform/os/user/menu/PopupMenuWindow.h"
+#include "platform/os/user/paint/PaintInPaintDC.h"
 
 #include <algorithm>
 #include <map>
@@ -133,13 +134,8 @@ void repaintItem(HWND hwnd, int index) {
 
 LRESULT popupWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        paintPopup(hwnd, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
+    case WM_PAINT:
+        return user::paintInPaintDC(hwnd, paintPopup);
     case WM_ERASEBKGND:
         return 1;
     case WM_MOUSEACTIVATE:
