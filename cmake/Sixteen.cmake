@@ -12,6 +12,16 @@ endif()
 # Every include is written from the project root: #include "platform/os/types.h".
 include_directories(${PROJECT_SOURCE_DIR})
 
+# sixteen_os_internal(target ...): the target may include the os layer's
+# private headers (platform/os/private.h). Only the os libraries and the
+# platform's main are such targets; tests/ and bench/ set it for their whole
+# folders.
+function(sixteen_os_internal)
+  foreach(target ${ARGN})
+    target_compile_definitions(${target} PRIVATE SIXTEEN_OS_INTERNAL)
+  endforeach()
+endfunction()
+
 # sixteen_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # One GoogleTest executable whose cases CTest lists one by one.
 include(GoogleTest)
