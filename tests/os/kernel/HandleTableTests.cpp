@@ -1,5 +1,6 @@
 #include "platform/os/kernel/handles/HandleTable.h"
 #include "platform/os/kernel/kernel.h"
+#include "platform/os/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,41 @@ TEST(kernelHandleTable, FreedValueReturnsOnlyAfterTheWholeSpace) {
     EXPECT_EQ(table.allocate(HandleKind::Window, nullptr), first);
     EXPECT_EQ(table.allocate(HandleKind::Window, nullptr), 0);
     EXPECT_EQ(table.liveCount(HandleKind::Window, true), HandleTable::valueCount);
+}
+
+// The values that the API gives a meaning of their own where a handle goes.
+// A handle equal to one of them would be taken for it: a window given 0xFFFF
+// would have its SetWindowText broadcast.
+std::set<HANDLE> sentinelValues() {
+    std::set<HANDLE> values = {
+        HWND_TOP,       HWND_BOTTOM,         HWND_TOPMOST,       HWND_NOTOPMOST,       HWND_DESKTOP,
+        HWND_BROADCAST, (HANDLE)HFILE_ERROR, (HANDLE)NULLREGION, (HANDLE)SIMPLEREGION, (HANDLE)COMPLEXREGION};
+    for (int color = COLOR_SCROLLBAR; color <= COLOR_ENDCOLORS; ++color)
+        values.insert(static_cast<HANDLE>(color + 1)); // a class background
+    for (int error = 0; error < 32; ++error)
+        values.insert(static_cast<HANDLE>(error)); // an instance handle that is an error number
+    return values;
+}
+
+// Through every value twice, fresh and then freed, with every kind.
+TEST(kernelHandleTable, NeverGivesOutAValueThePlatformUsesAsASentinel) {
+    const std::set<HANDLE> sentinels = sentinelValues();
+    HandleTable table;
+    const int kinds = static_cast<int>(HandleKind::Count) - 1;
+    for (int round = 0; round < 2; ++round) {
+        std::vector<std::pair<HANDLE, HandleKind>> given;
+        for (;;) {
+            auto kind = static_cast<HandleKind>(1 + given.size() % kinds);
+            HANDLE h = table.allocate(kind, nullptr);
+            if (h == 0)
+                break;
+            ASSERT_EQ(sentinels.count(h), 0u) << "round " << round << " gave out " << std::hex << h;
+            given.emplace_back(h, kind);
+        }
+        EXPECT_EQ(given.size(), HandleTable::valueCount) << "the whole space was used";
+        for (const auto& [h, kind] : given)
+            ASSERT_TRUE(table.release(h, kind));
+    }
 }
 
 TEST(kernelHandleTable, SystemHandlesAreLeftOutOfCounts) {

@@ -18,12 +18,17 @@ namespace kernel {
 
 class HandleTable {
 public:
-    // Values below 0x100 are never handles: the platform passes small numbers
-    // where handles go (a class background of COLOR_WINDOW + 1, HWND_BOTTOM),
-    // and they must not name a live object.
+    // Values the platform passes where a handle goes, with a meaning of their
+    // own, are never given out, so that they never name a live object:
+    // - below 0x100: 0 (HWND_TOP, HWND_DESKTOP, no object), HWND_BOTTOM 1, a
+    //   class background of COLOR_WINDOW + 1, the region kinds that
+    //   SelectObject answers for a region, the error numbers below 32 that
+    //   stand where an instance handle would;
+    // - 0xFFFF, the handle -1: HWND_BROADCAST and HWND_TOPMOST;
+    // - 0xFFFE, the handle -2: HWND_NOTOPMOST.
     static constexpr uint32_t firstValue = 0x100;
-    static constexpr uint32_t valueCount = 0xFFFF - firstValue + 1;
-    static constexpr uint32_t lastValue = 0xFFFF;
+    static constexpr uint32_t lastValue = 0xFFFD;
+    static constexpr uint32_t valueCount = lastValue - firstValue + 1;
 
     HANDLE allocate(HandleKind kind, void* object);
     bool release(HANDLE handle, HandleKind kind);
