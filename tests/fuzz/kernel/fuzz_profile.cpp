@@ -1,6 +1,7 @@
 // Arbitrary text as a profile file, read through every query and then
-// edited: an entry written must read back, a key or section deleted must be
-// gone, and the file must stay readable.
+// edited: the text must come back byte for byte, an entry written must read
+// back, a key or section deleted must be gone, and the file must stay
+// readable.
 #include "platform/os/kernel/kernel.h"
 #include "platform/os/kernel/profile/ProfileFile.h"
 
@@ -57,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // In memory first: edits must do what they say on any text.
     kernel::ProfileFile file = kernel::ProfileFile::parse(text);
+    check(file.text() == text); // a file is written back byte for byte
     for (const std::string& name : file.sectionNames())
         for (const std::string& entry : file.keyNames(name))
             check(file.value(name, entry).has_value());

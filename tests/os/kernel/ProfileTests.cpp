@@ -5,10 +5,21 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+std::set<std::string> namesIn(const std::string& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 class kernelProfile : public ::testing::Test {
 protected:
@@ -163,7 +174,7 @@ TEST_F(kernelProfile, NewFileInAFreshWindowsDirectory) {
     EXPECT_EQ(GetProfileString("windows", "beep", "", buffer, sizeof buffer), 3);
     EXPECT_EQ(GetProfileInt("windows", "missing", 7), 7u);
     EXPECT_TRUE(std::filesystem::exists(nested + "/WIN.INI"));
-    EXPECT_EQ(std::filesystem::directory_iterator(nested)->path().filename(), "WIN.INI") << "no temporary file left";
+    EXPECT_EQ(namesIn(nested), (std::set<std::string>{"WIN.INI", ".WIN.INI.lock"})) << "no temporary file left";
 }
 
 TEST_F(kernelProfile, NameWithAPathIsUsedAsItIs) {
@@ -181,10 +192,8 @@ TEST_F(kernelProfile, FailedWriteLeavesTheOldFile) {
     kernel::failNextProfileWrites(1);
     EXPECT_FALSE(WritePrivateProfileString("Settings", "PreviewPages", "9", "TEST.INI"));
     EXPECT_EQ(windir.read("TEST.INI"), sample);
-    size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(windir.path()))
-        ++files;
-    EXPECT_EQ(files, 1u) << "the half-written file is removed";
+    EXPECT_EQ(namesIn(windir.path()), (std::set<std::string>{"TEST.INI", ".TEST.INI.lock"}))
+        << "the half-written file is removed";
     EXPECT_TRUE(WritePrivateProfileString("Settings", "PreviewPages", "9", "TEST.INI"));
     EXPECT_EQ(get("Settings", "PreviewPages"), "9");
 }
@@ -205,6 +214,130 @@ TEST_F(kernelProfile, UnreadableFileIsNeverReplaced) {
     EXPECT_FALSE(WritePrivateProfileString("S", "Other", "new", "TEST.INI"));
     std::filesystem::permissions(windir.file("TEST.INI"), std::filesystem::perms::owner_read);
     EXPECT_EQ(windir.read("TEST.INI"), "[S]\r\nK=old\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(kernelProfile, RewriteKeepsEveryLineItDoesNotChangeByteForByte) {
+    const std::string longValue(10000, 'v');
+    struct Case {
+        const char* what;
+        std::string before;
+        LPCSTR section, key, value;
+        std::string after;
+    } cases[] = {
+        {"mixed line endings and a long value around the changed line",
+         "[A]\nx=1\r\ny=2\r\r\nz=" + longValue + "\n; no ending", "A", "y", "3",
+         "[A]\nx=1\r\ny=3\r\r\nz=" + longValue + "\n; no ending"},
+        {"a key added after a last line without an ending", "[A]\r\nx=1", "A", "w", "9", "[A]\r\nx=1\r\nw=9\r\n"},
+        {"a section added to a file ended by line feeds", "[A]\nx=1", "B", "k", "v", "[A]\nx=1\n\n[B]\nk=v\n"},
+        {"a key deleted", "[A]\nx=1\r\ny=2\n", "A", "x", nullptr, "[A]\ny=2\n"},
+    };
+    for (const Case& c : cases) {
+        windir.write("TEST.INI", c.before);
+        EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, "TEST.INI")) << c.what;
+        EXPECT_EQ(windir.read("TEST.INI"), c.after) << c.what;
+    }
+}
+
+// Several processes writing one file at once, as every program writes WIN.INI.
+TEST_F(kernelProfile, WritersInSeveralProcessesLoseNothing) {
+    constexpr int writers = 3;
+    constexpr int writes = 40;
+    auto keyOf = [](int writer, int write) { return "W" + std::to_string(writer) + "K" + std::to_string(write); };
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failed = 0;
+            for (int i = 0; i < writes; ++i)
+                failed += !WritePrivateProfileString(i % 2 ? "Odd" : "Even", keyOf(w, i).c_str(), "v", "TEST.INI");
+            ::_exit(failed);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "every write answered TRUE";
+    }
+    for (int w = 0; w < writers; ++w)
+        for (int i = 0; i < writes; ++i)
+            EXPECT_EQ(get(i % 2 ? "Odd" : "Even", keyOf(w, i).c_str()), "v") << keyOf(w, i) << " was lost";
+}
+
+// Neither reading nor writing may stall on, or replace, something that is
+// not a regular file where the profile should be. Each case runs in a child
+// that an alarm ends if it hangs.
+TEST_F(kernelProfile, ProfileThatIsNotARegularFileIsNeitherWaitedOnNorReplaced) {
+    ASSERT_EQ(::mkfifo(windir.file("FIFO.INI").c_str(), 0600), 0);
+    std::filesystem::create_directory(windir.file("DIR.INI"));
+    std::filesystem::create_symlink("/dev/null", windir.file("NULL.INI"));
+    for (const char* name : {"FIFO.INI", "DIR.INI", "NULL.INI"}) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(10);
+            bool defaulted = get("S", "K", "default", name) == "default";
+            bool refused = !WritePrivateProfileString("S", "K", "v", name);
+            ::_exit(defaulted && refused ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << name << (WIFSIGNALED(status) ? ": hung" : ": read a value or wrote");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(windir.file("FIFO.INI")));
+    EXPECT_TRUE(std::filesystem::is_directory(windir.file("DIR.INI")));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST_F(kernelProfile, ReadOnlyFileIsReportedAndKept) {
+    windir.write("TEST.INI", "[S]\r\nK=old\r\n");
+    ::chmod(windir.file("TEST.INI").c_str(), 0444);
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "new", "TEST.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("S", "Other", "new", "TEST.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("S", nullptr, nullptr, "TEST.INI"));
+    EXPECT_FALSE(WritePrivateProfileString("S", "K", "old", "TEST.INI"));
+    EXPECT_TRUE(WritePrivateProfileString("S", "Missing", nullptr, "TEST.INI")) << "nothing to delete";
+    EXPECT_EQ(windir.read("TEST.INI"), "[S]\r\nK=old\r\n");
+    EXPECT_EQ(std::filesystem::status(windir.file("TEST.INI")).permissions(), std::filesystem::perms::owner_read |
+                                                                                  std::filesystem::perms::group_read |
+                                                                                  std::filesystem::perms::others_read);
+}
+
+TEST_F(kernelProfile, WriteRemovesOnlyTheLeftoversOfKilledWritersOfThatFile) {
+    windir.write("TEST.INI", "[S]\r\nK=old\r\n");
+    const char* leftovers[] = {".TEST.INI.tmp-Ab12Cd", ".TEST.INI.tmp-zzzzzz"};
+    const char* others[] = {".TEST.INI.tmp-Ab12C", ".TEST.INI.tmp-Ab12Cd.keep", ".OTHER.INI.tmp-Ab12Cd",
+                            "TEST.INI.tmp-Ab12Cd", ".TEST.INI.tmp-Ab-2Cd"};
+    for (const char* name : leftovers)
+        windir.write(name, "half a profile");
+    for (const char* name : others)
+        windir.write(name, "someone else's");
+    std::filesystem::create_directory(windir.file(".TEST.INI.tmp-Dir123"));
+    ASSERT_TRUE(WritePrivateProfileString("S", "K", "new", "TEST.INI"));
+    for (const char* name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(windir.file(name))) << name;
+    for (const char* name : others)
+        EXPECT_EQ(windir.read(name), "someone else's") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(windir.file(".TEST.INI.tmp-Dir123")));
+    EXPECT_EQ(get("S", "K"), "new");
+}
+
+TEST_F(kernelProfile, NewFilesFollowTheUmask) {
+    mode_t old = ::umask(027);
+    bool written = WritePrivateProfileString("S", "K", "v", "TEST.INI");
+    ::umask(old);
+    ASSERT_TRUE(written);
+    for (const char* name : {"TEST.INI", ".TEST.INI.lock"}) {
+        struct stat info;
+        ASSERT_EQ(::stat(windir.file(name).c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 07777, 0640u) << name;
+    }
 }
 
 } // namespace

@@ -21,8 +21,9 @@ static std::string_view unquote(std::string_view value) {
     return value;
 }
 
-ProfileFile::Line ProfileFile::classify(std::string text) {
+ProfileFile::Line ProfileFile::classify(std::string text, std::string ending) {
     Line line;
+    line.ending = std::move(ending);
     std::string_view content = trim(text);
     if (content.empty()) {
         line.kind = Kind::Blank;
@@ -48,18 +49,22 @@ ProfileFile::Line ProfileFile::classify(std::string text) {
 
 ProfileFile ProfileFile::parse(std::string_view text) {
     ProfileFile file;
-    size_t firstBreak = text.find('\n');
-    if (firstBreak != npos && (firstBreak == 0 || text[firstBreak - 1] != '\r'))
-        file.lineEnd_ = "\n";
+    bool endingSeen = false;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        size_t next = end == npos ? text.size() : end + 1;
-        if (end == npos)
-            end = text.size();
+        size_t lineFeed = text.find('\n', start);
+        size_t next = lineFeed == npos ? text.size() : lineFeed + 1;
+        // The carriage returns before the line feed (or the end) belong to
+        // the ending, not to the line's text.
+        size_t end = lineFeed == npos ? text.size() : lineFeed;
         while (end > start && text[end - 1] == '\r')
             --end;
-        file.lines_.push_back(classify(std::string(text.substr(start, end - start))));
+        std::string ending(text.substr(end, next - end));
+        if (!endingSeen && lineFeed != npos) {
+            file.lineEnd_ = ending;
+            endingSeen = true;
+        }
+        file.lines_.push_back(classify(std::string(text.substr(start, end - start)), std::move(ending)));
         start = next;
     }
     return file;
@@ -69,9 +74,21 @@ std::string ProfileFile::text() const {
     std::string out;
     for (const Line& line : lines_) {
         out += line.text;
-        out += lineEnd_;
+        out += line.ending;
     }
     return out;
+}
+
+void ProfileFile::insert(size_t at, Line line) {
+    // The line before needs an ending now if it was the file's last.
+    if (at > 0) {
+        std::string& before = lines_[at - 1].ending;
+        if (before.empty())
+            before = lineEnd_;
+        else if (before.back() != '\n')
+            before += '\n';
+    }
+    lines_.insert(lines_.begin() + static_cast<long>(at), std::move(line));
 }
 
 size_t ProfileFile::findSection(std::string_view section) const {
@@ -134,19 +151,20 @@ std::vector<std::string> ProfileFile::keyNames(std::string_view section) const {
 }
 
 void ProfileFile::setValue(std::string_view section, std::string_view key, std::string_view value) {
+    std::string entry = std::string(key) + "=" + std::string(value);
     size_t header = findSection(section);
     if (header == npos) {
         // A new section goes at the end, parted from the one before by a
         // blank line as the platform writes it.
         if (!lines_.empty() && lines_.back().kind != Kind::Blank)
-            lines_.push_back(classify(""));
-        lines_.push_back(classify("[" + std::string(section) + "]"));
-        lines_.push_back(classify(std::string(key) + "=" + std::string(value)));
+            insert(lines_.size(), newLine(""));
+        insert(lines_.size(), newLine("[" + std::string(section) + "]"));
+        insert(lines_.size(), newLine(std::move(entry)));
         return;
     }
     if (size_t line = findKey(header, key); line != npos) {
-        std::string spelling = lines_[line].name;
-        lines_[line] = classify(spelling + "=" + std::string(value));
+        Line& old = lines_[line];
+        old = classify(old.name + "=" + std::string(value), old.ending);
         return;
     }
     // A new key follows the section's last line that is not blank, so that
@@ -154,7 +172,7 @@ void ProfileFile::setValue(std::string_view section, std::string_view key, std::
     size_t insertAt = sectionEnd(header);
     while (insertAt > header + 1 && lines_[insertAt - 1].kind == Kind::Blank)
         --insertAt;
-    lines_.insert(lines_.begin() + static_cast<long>(insertAt), classify(std::string(key) + "=" + std::string(value)));
+    insert(insertAt, newLine(std::move(entry)));
 }
 
 bool ProfileFile::removeKey(std::string_view section, std::string_view key) {

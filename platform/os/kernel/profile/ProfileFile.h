@@ -1,7 +1,9 @@
 // The text of one profile file, line by line, for reading and editing.
 //
-// Every line is kept as it was read, so that an edit changes only the lines
-// it must and comments, blank lines, malformed lines and the order survive.
+// Every line is kept as it was read, its line ending included, so that an
+// edit changes only the lines it must and everything else (comments, blank
+// lines, malformed lines, long values, the order, the user's line endings)
+// is written back byte for byte.
 // Sections and keys are found without case; where a section or key appears
 // twice, the first one counts.
 #pragma once
@@ -31,13 +33,17 @@ public:
 private:
     enum class Kind { Blank, Comment, Section, Entry, Other };
     struct Line {
-        std::string text;
+        std::string text;   // without its line ending
+        std::string ending; // as read ("\r\n", "\n", ...); empty on a last line that has none
         Kind kind = Kind::Other;
         std::string name;  // the section's name or the entry's key, trimmed
         std::string value; // the entry's value, trimmed and unquoted
     };
 
-    static Line classify(std::string text);
+    static Line classify(std::string text, std::string ending);
+    // A line that the file did not have, ended as the file's first line is.
+    Line newLine(std::string text) const { return classify(std::move(text), lineEnd_); }
+    void insert(size_t at, Line line);
     // The index of the first section header with that name, or npos.
     size_t findSection(std::string_view section) const;
     // One past the last line that belongs to the section at header.
@@ -45,7 +51,7 @@ private:
     size_t findKey(size_t header, std::string_view key) const;
 
     std::vector<Line> lines_;
-    std::string lineEnd_ = "\r\n";
+    std::string lineEnd_ = "\r\n"; // for new lines
 };
 
 } // namespace kernel

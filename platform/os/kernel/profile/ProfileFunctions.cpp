@@ -119,28 +119,21 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     std::string_view sectionName = trimmed(section);
     if (!isSafeSectionName(sectionName))
         return FALSE;
-    std::string path = ProfileStore::pathOf(fileName);
-    auto file = ProfileStore::read(path);
-    if (!file)
+    std::string_view keyName = key ? trimmed(key) : std::string_view();
+    if (key && !isSafeKeyName(keyName))
         return FALSE;
-    bool changed = true;
-    if (!key) {
-        changed = file->removeSection(sectionName);
-    } else {
-        std::string_view keyName = trimmed(key);
-        if (!isSafeKeyName(keyName))
-            return FALSE;
-        if (!value)
-            changed = file->removeKey(sectionName, keyName);
-        else
-            file->setValue(sectionName, keyName, firstLine(value));
-    }
-    if (!changed)
-        return TRUE;
     // The Windows directory is made on first use; other directories must exist.
     if (std::strchr(fileName, '/') == nullptr && !kernel::makeDirectories(kernel::windowsDirectory()))
         return FALSE;
-    return ProfileStore::write(path, file->text()) ? TRUE : FALSE;
+    auto edit = [&](ProfileFile& file) {
+        if (!key)
+            return file.removeSection(sectionName);
+        if (!value)
+            return file.removeKey(sectionName, keyName);
+        file.setValue(sectionName, keyName, firstLine(value));
+        return true;
+    };
+    return ProfileStore::update(ProfileStore::pathOf(fileName), edit) ? TRUE : FALSE;
 }
 
 INT GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, INT bufferSize) {
