@@ -58,6 +58,15 @@ TEST_F(AppTest, StandardSettingsAreReadAndWrittenBackUpToTheFirstEmptyName) {
     EXPECT_EQ(second.find("PreviewPages"), std::string::npos) << "a page count of 0 is not written";
 }
 
+TEST_F(AppTest, LongRecentFileNameIsWrittenBackWhole) {
+    const std::string longName(10000, 'n');
+    writeFile(profilePath(), "[Recent File List]\r\nFile1=" + longName + "\r\n");
+    m_app->LoadStdProfileSettings();
+    EXPECT_EQ(m_app->m_strRecentFiles[0].GetLength(), (int)longName.size());
+    m_app->SaveStdProfileSettings();
+    EXPECT_EQ(readFile(profilePath()), "[Recent File List]\r\nFile1=" + longName + "\r\n");
+}
+
 TEST_F(AppTest, ProfileValuesRoundTrip) {
     EXPECT_TRUE(m_app->WriteProfileInt("Numbers", "Count", 42));
     EXPECT_TRUE(m_app->WriteProfileString("Words", "Name", "value"));

@@ -286,12 +286,17 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) 
 }
 
 CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault) {
-    // A profile value of the platform fits in one 16-bit-sized buffer.
-    constexpr int bufferSize = 4096;
+    // A value that fills the usual buffer is read again with the largest one
+    // a 16-bit size allows: a cut value would be written back cut when the
+    // settings are saved.
     CString value;
-    const int nLen = ::GetPrivateProfileString(lpszSection, lpszEntry, lpszDefault ? lpszDefault : "",
-                                               value.GetBuffer(bufferSize), (INT)bufferSize, m_pszProfileName);
-    value.ReleaseBuffer(nLen > 0 ? nLen : 0);
+    for (int bufferSize : {4096, 0x7FFF}) {
+        const int nLen = ::GetPrivateProfileString(lpszSection, lpszEntry, lpszDefault ? lpszDefault : "",
+                                                   value.GetBuffer(bufferSize), (INT)bufferSize, m_pszProfileName);
+        value.ReleaseBuffer(nLen > 0 ? nLen : 0);
+        if (nLen < bufferSize - 1)
+            break;
+    }
     return value;
 }
 
