@@ -32,4 +32,7 @@ function(sixteen_add_resources)
     COMMENT "Compiling resources ${R_SCRIPT}"
     VERBATIM)
   target_sources(${R_TARGET} PRIVATE "${output}")
+  # The generated table is the platform's own linking of the resources, so it
+  # may name the kernel's private resource types even in a program's target.
+  set_source_files_properties("${output}" PROPERTIES COMPILE_DEFINITIONS SIXTEEN_OS_INTERNAL)
 endfunction()

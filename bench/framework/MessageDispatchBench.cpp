@@ -2,6 +2,7 @@
 // grandparent class's map, against a direct virtual call of the same work.
 #include "platform/framework/afxwin.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/os/kernel/internal.h"
 
 #include <benchmark/benchmark.h>
 

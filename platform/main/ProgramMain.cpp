@@ -7,7 +7,7 @@
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/main/PlatformOptions.h"
 #include "platform/os/gdi/display/Display.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/user.h"
 
 #include <filesystem>

@@ -16,7 +16,6 @@
 // times in one process.
 #pragma once
 
-#include "platform/os/kernel/resource/ResourceData.h"
 #include "platform/os/types.h"
 
 #include <functional>
@@ -27,6 +26,10 @@
 
 namespace host {
 class Host;
+}
+
+namespace kernel {
+struct ResourceModuleData;
 }
 
 namespace sixteen {

@@ -2,8 +2,8 @@
 // window-manager interfaces under their platform names.
 #pragma once
 
+#include "platform/os/api/kernel.h"
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
 #include "platform/os/types.h"
 #include "platform/os/user/dialogs.h"
 #include "platform/os/user/menus.h"

@@ -1,5 +1,6 @@
 // The application object: its names, the profile settings and their
 // write-back, the run of AfxWinMain, and the memory paths.
+#include "platform/os/kernel/internal.h"
 #include "tests/framework/FrameworkFixture.h"
 
 #include <filesystem>

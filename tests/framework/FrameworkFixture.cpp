@@ -1,4 +1,5 @@
 #include "tests/framework/FrameworkFixture.h"
+#include "platform/os/kernel/internal.h"
 
 #include <filesystem>
 #include <string>

@@ -2,7 +2,7 @@
 // directory, compiled in process, and read back through the kernel.
 #pragma once
 
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/rc/Compiler.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/framework/exceptions/CNotSupportedException.h"
 #include "platform/framework/exceptions/CResourceException.h"
 #include "platform/framework/exceptions/CUserException.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/windows.h"
 
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CNotSupportedException, CException)

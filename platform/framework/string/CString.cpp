@@ -1,7 +1,7 @@
 #include "platform/framework/string/CString.h"
 
 #include "platform/framework/app/AfxGlobals.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/windows.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // edited: the text must come back byte for byte, an entry written must read
 // back, a key or section deleted must be gone, and the file must stay
 // readable.
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/kernel/profile/ProfileFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -2,7 +2,7 @@
 // every kernel reader of resource bytes: string tables through LoadString,
 // names and types through FindResource, and the load, lock, size and free
 // of each entry.
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,7 +1,7 @@
 // The platform's main in-process, with small stand-in programs: options,
 // scripts, the end rule and the leak report.
 #include "platform/main/ProgramMain.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/user.h"
 
 #include <gtest/gtest.h>

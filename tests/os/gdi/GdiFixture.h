@@ -3,7 +3,7 @@
 
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/os/kernel/handles/HandleTable.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/windows.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "tests/os/kernel/FakeHost.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/api/kernel.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // never be deleted under a DC.
 #pragma once
 
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 
 #include <memory>
 

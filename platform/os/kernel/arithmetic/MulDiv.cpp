@@ -1,5 +1,5 @@
 // MulDiv with the platform's rounding and its -1 for results that do not fit.
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/api/kernel.h"
 
 INT MulDiv(INT a, INT b, INT c) {
     if (c == 0)

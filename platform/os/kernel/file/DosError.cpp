@@ -1,15 +1,14 @@
 // DOS error numbers: the last one, and those that host errors stand for.
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
+#include "platform/os/kernel/startup/KernelState.h"
 
 #include <cerrno>
 
 namespace kernel {
 
-static WORD lastError = 0;
+WORD lastDosError() { return kernelState().lastDosError; }
 
-WORD lastDosError() { return lastError; }
-
-void setLastDosError(WORD error) { lastError = error; }
+void setLastDosError(WORD error) { kernelState().lastDosError = error; }
 
 WORD dosErrorFromErrno(int error) {
     switch (error) {

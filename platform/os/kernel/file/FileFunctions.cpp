@@ -1,7 +1,7 @@
 // The platform's file functions over the kernel's file table.
-#include "platform/os/kernel/file/FileTable.h"
 #include "platform/os/kernel/file/PathLookup.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
+#include "platform/os/kernel/startup/KernelState.h"
 
 #include <cerrno>
 #include <climits>
@@ -9,11 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using kernel::fileTable;
 using kernel::setLastDosError;
 namespace dos = kernel::dos;
 
 namespace {
+
+kernel::FileTable& fileTable() { return kernel::kernelState().files; }
 
 constexpr int accessMask = 0x000F;
 constexpr int shareMask = 0x0070;

@@ -1,6 +1,6 @@
 #include "platform/os/kernel/file/FileTable.h"
 #include "platform/os/kernel/file/PathLookup.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -139,16 +139,10 @@ bool FileTable::close(HFILE handle) {
     return true;
 }
 
-void FileTable::closeAll() {
+FileTable::~FileTable() {
     for (OpenFile& file : files_)
         if (file.fd >= 0)
             ::close(file.fd);
-    files_.clear();
-}
-
-FileTable& fileTable() {
-    static FileTable table;
-    return table;
 }
 
 } // namespace kernel

@@ -5,6 +5,8 @@
 // where DOS's sharing rules would refuse it.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/types.h"
 
 #include <string>
@@ -30,10 +32,14 @@ public:
 
     // HFILE_ERROR with the DOS error set when the file is shared in a way
     // that forbids this open, or when the table is full.
+    FileTable() = default;
+    ~FileTable(); // closes every file
+    FileTable(const FileTable&) = delete;
+    FileTable& operator=(const FileTable&) = delete;
+
     HFILE open(const std::string& path, int access, int share, bool create);
     OpenFile* find(HFILE handle);
     bool close(HFILE handle);
-    void closeAll();
 
 private:
     bool conflicts(dev_t device, ino_t inode, int access, int share) const;
@@ -41,7 +47,5 @@ private:
 
     std::vector<OpenFile> files_; // index + firstHandle is the handle
 };
-
-FileTable& fileTable();
 
 } // namespace kernel

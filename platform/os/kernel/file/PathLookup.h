@@ -2,6 +2,8 @@
 // system would.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <string>
 
 namespace kernel {

@@ -5,6 +5,8 @@
 // adds it here, before Count, with its table name in handleKindName().
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstdint>
 
 namespace kernel {

@@ -89,18 +89,4 @@ uint32_t HandleTable::liveCount(HandleKind kind, bool includeSystem) const {
     return includeSystem ? count : count - system_[indexOf(kind)];
 }
 
-void HandleTable::clear() {
-    slots_.clear();
-    slots_.shrink_to_fit();
-    freed_.clear();
-    nextFresh_ = firstValue;
-    live_.fill(0);
-    system_.fill(0);
-}
-
-HandleTable& handleTable() {
-    static HandleTable table;
-    return table;
-}
-
 } // namespace kernel

@@ -6,6 +6,8 @@
 // as long as the space allows instead of naming the next object at once.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/kernel/handles/HandleKind.h"
 #include "platform/os/types.h"
 
@@ -41,7 +43,6 @@ public:
     bool isSystem(HANDLE handle) const;
 
     uint32_t liveCount(HandleKind kind, bool includeSystem) const;
-    void clear();
 
 private:
     struct Slot {
@@ -60,8 +61,5 @@ private:
     std::array<uint32_t, static_cast<size_t>(HandleKind::Count)> live_{};
     std::array<uint32_t, static_cast<size_t>(HandleKind::Count)> system_{};
 };
-
-// The table the whole platform shares.
-HandleTable& handleTable();
 
 } // namespace kernel

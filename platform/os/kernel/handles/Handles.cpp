@@ -1,8 +1,10 @@
 // The kernel's handle interface over the shared table.
-#include "platform/os/kernel/handles/HandleTable.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
+#include "platform/os/kernel/startup/KernelState.h"
 
 namespace kernel {
+
+static HandleTable& handleTable() { return kernelState().handles; }
 
 HANDLE allocHandle(HandleKind kind, void* object) { return handleTable().allocate(kind, object); }
 

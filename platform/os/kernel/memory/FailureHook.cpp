@@ -1,20 +1,11 @@
-#include "platform/os/kernel/memory/FailureHook.h"
-#include "platform/os/kernel/kernel.h"
+// The test hooks that make allocations and profile writes fail.
+#include "platform/os/kernel/internal.h"
+#include "platform/os/kernel/startup/KernelState.h"
 
 namespace kernel {
 
-FailureHook& allocationFailures() {
-    static FailureHook failures;
-    return failures;
-}
+void failNextAllocations(int n) { kernelState().allocationFailures.arm(n); }
 
-FailureHook& profileWriteFailures() {
-    static FailureHook failures;
-    return failures;
-}
-
-void failNextAllocations(int n) { allocationFailures().arm(n); }
-
-void failNextProfileWrites(int n) { profileWriteFailures().arm(n); }
+void failNextProfileWrites(int n) { kernelState().profileWriteFailures.arm(n); }
 
 } // namespace kernel

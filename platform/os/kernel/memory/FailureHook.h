@@ -1,6 +1,8 @@
 // A test hook that makes the next n operations of one kind fail.
 #pragma once
 
+#include "platform/os/private.h"
+
 namespace kernel {
 
 class FailureHook {
@@ -17,9 +19,5 @@ public:
 private:
     int remaining_ = 0;
 };
-
-FailureHook& allocationFailures();
-// The same for profile-file writes.
-FailureHook& profileWriteFailures();
 
 } // namespace kernel

@@ -1,6 +1,5 @@
 #include "platform/os/kernel/memory/GlobalHeap.h"
-#include "platform/os/kernel/handles/HandleTable.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -8,10 +7,11 @@
 
 namespace kernel {
 
-// The handle table must outlive the heap, whose destructor frees handles.
-GlobalHeap::GlobalHeap() { handleTable(); }
-
-GlobalHeap::~GlobalHeap() { clear(); }
+GlobalHeap::~GlobalHeap() {
+    while (!blocks_.empty())
+        if (!release(*blocks_.begin()))
+            blocks_.erase(blocks_.begin());
+}
 
 HGLOBAL GlobalHeap::allocate(UINT flags, DWORD bytes) {
     if (bytes > maxGlobalBlockSize)
@@ -28,7 +28,7 @@ HGLOBAL GlobalHeap::allocate(UINT flags, DWORD bytes) {
         }
         block->size = block->capacity = bytes;
     }
-    HGLOBAL handle = allocHandle(HandleKind::GlobalMemory, block);
+    HGLOBAL handle = handles_.allocate(HandleKind::GlobalMemory, block);
     if (!handle) {
         std::free(block->data);
         delete block;
@@ -36,7 +36,7 @@ HGLOBAL GlobalHeap::allocate(UINT flags, DWORD bytes) {
     }
     if (block->data)
         byAddress_[reinterpret_cast<uintptr_t>(block->data)] = handle;
-    handles_.insert(handle);
+    blocks_.insert(handle);
     return handle;
 }
 
@@ -109,14 +109,14 @@ bool GlobalHeap::release(HGLOBAL handle) {
     if (!b)
         return false;
     discard(*b);
-    freeHandle(handle, HandleKind::GlobalMemory);
-    handles_.erase(handle);
+    handles_.release(handle, HandleKind::GlobalMemory);
+    blocks_.erase(handle);
     delete b;
     return true;
 }
 
 GlobalBlock* GlobalHeap::block(HGLOBAL handle) const {
-    return handleObjectAs<GlobalBlock>(handle, HandleKind::GlobalMemory);
+    return static_cast<GlobalBlock*>(handles_.object(handle, HandleKind::GlobalMemory));
 }
 
 HGLOBAL GlobalHeap::handleOf(const void* pointer) const {
@@ -131,18 +131,6 @@ HGLOBAL GlobalHeap::handleOf(const void* pointer) const {
     // A pointer just past a block of 0 bytes still names it, as its start does.
     uintptr_t length = b->size > 0 ? b->size : 1;
     return address - it->first < length ? it->second : 0;
-}
-
-void GlobalHeap::clear() {
-    while (!handles_.empty())
-        if (!release(*handles_.begin()))
-            handles_.erase(handles_.begin());
-    byAddress_.clear();
-}
-
-GlobalHeap& globalHeap() {
-    static GlobalHeap heap;
-    return heap;
 }
 
 } // namespace kernel

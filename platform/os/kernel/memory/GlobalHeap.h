@@ -6,6 +6,9 @@
 // into, for GlobalHandle.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/kernel/handles/HandleTable.h"
 #include "platform/os/types.h"
 
 #include <cstdint>
@@ -30,8 +33,11 @@ struct GlobalBlock {
 
 class GlobalHeap {
 public:
-    GlobalHeap();
-    ~GlobalHeap();
+    // The blocks' handles come from handles, which must outlive the heap.
+    explicit GlobalHeap(HandleTable& handles) : handles_(handles) {}
+    ~GlobalHeap(); // frees every block
+    GlobalHeap(const GlobalHeap&) = delete;
+    GlobalHeap& operator=(const GlobalHeap&) = delete;
 
     // Bytes are always zero-filled. 0 when the host has no memory, the size
     // is beyond the cap, or the handle space is full. A size of 0 makes a
@@ -43,17 +49,14 @@ public:
     GlobalBlock* block(HGLOBAL handle) const;
     HGLOBAL handleOf(const void* pointer) const;
 
-    void clear();
-
 private:
     bool resize(HGLOBAL handle, GlobalBlock& block, DWORD bytes, UINT flags);
     void discard(GlobalBlock& block);
     void forget(const GlobalBlock& block);
 
+    HandleTable& handles_;
     std::map<uintptr_t, HGLOBAL> byAddress_;
-    std::set<HGLOBAL> handles_; // every block, discarded ones too, for clear()
+    std::set<HGLOBAL> blocks_; // every block, discarded ones too, for the destructor
 };
-
-GlobalHeap& globalHeap();
 
 } // namespace kernel

@@ -1,12 +1,17 @@
 // The platform's global memory functions over the kernel's heap.
-#include "platform/os/kernel/kernel.h"
-#include "platform/os/kernel/memory/FailureHook.h"
-#include "platform/os/kernel/memory/GlobalHeap.h"
+#include "platform/os/kernel/internal.h"
+#include "platform/os/kernel/startup/KernelState.h"
 
-using kernel::globalHeap;
+namespace {
+
+kernel::GlobalHeap& globalHeap() { return kernel::kernelState().heap; }
+
+bool failsOnPurpose() { return kernel::kernelState().allocationFailures.consume(); }
+
+} // namespace
 
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
-    if (kernel::allocationFailures().consume())
+    if (failsOnPurpose())
         return 0;
     // A fixed block needs bytes to point at; only a moveable one may start
     // out discarded.
@@ -18,7 +23,7 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes) {
 HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags) {
     if (!globalHeap().block(block))
         return 0;
-    if (!(flags & GMEM_MODIFY) && kernel::allocationFailures().consume())
+    if (!(flags & GMEM_MODIFY) && failsOnPurpose())
         return 0;
     return globalHeap().reallocate(block, bytes, flags);
 }

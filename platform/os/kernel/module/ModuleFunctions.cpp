@@ -1,11 +1,11 @@
 // Module names and file names.
-#include "platform/os/kernel/kernel.h"
-#include "platform/os/kernel/resource/ModuleRegistry.h"
+#include "platform/os/api/kernel.h"
+#include "platform/os/kernel/startup/KernelState.h"
 
 #include <cstring>
 
 INT GetModuleFileName(HINSTANCE module, LPSTR buffer, INT bufferSize) {
-    auto* found = kernel::moduleRegistry().module(module);
+    auto* found = kernel::kernelState().modules.module(module);
     if (!found || !buffer || bufferSize <= 0)
         return 0;
     size_t count = found->fileName.size();
@@ -19,6 +19,6 @@ INT GetModuleFileName(HINSTANCE module, LPSTR buffer, INT bufferSize) {
 HMODULE GetModuleHandle(LPCSTR moduleName) {
     if (!moduleName)
         return kernel::programInstance();
-    auto* found = kernel::moduleRegistry().moduleNamed(moduleName);
+    auto* found = kernel::kernelState().modules.moduleNamed(moduleName);
     return found ? found->handle : 0;
 }

@@ -8,6 +8,8 @@
 // twice, the first one counts.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 // The platform's profile functions over ProfileFile and ProfileStore.
+#include "platform/os/api/kernel.h"
 #include "platform/os/kernel/file/PathLookup.h"
-#include "platform/os/kernel/kernel.h"
 #include "platform/os/kernel/profile/ProfileStore.h"
 #include "platform/os/kernel/startup/KernelState.h"
 #include "platform/os/kernel/string/CodePage1252.h"

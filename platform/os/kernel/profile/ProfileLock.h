@@ -9,6 +9,8 @@
 // one still holds the old.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <optional>
 #include <string>
 

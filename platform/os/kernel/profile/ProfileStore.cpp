@@ -1,7 +1,6 @@
 #include "platform/os/kernel/profile/ProfileStore.h"
 #include "platform/host/file/AtomicFile.h"
 #include "platform/os/kernel/file/PathLookup.h"
-#include "platform/os/kernel/memory/FailureHook.h"
 #include "platform/os/kernel/profile/ProfileLock.h"
 #include "platform/os/kernel/startup/KernelState.h"
 
@@ -78,7 +77,7 @@ bool replace(const std::string& path, const std::string& text) {
     auto file = host::AtomicFile::open(path, error, {.throughSymlinks = true});
     if (!file)
         return false;
-    if (profileWriteFailures().consume()) {
+    if (kernelState().profileWriteFailures.consume()) {
         // As a full disk would: half the new text, then a failed write. The
         // temporary goes with the AtomicFile.
         file->write(std::string_view(text).substr(0, text.size() / 2));

@@ -1,6 +1,8 @@
 // Where profile files live and how they are read and replaced.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/kernel/profile/ProfileFile.h"
 
 #include <functional>

@@ -1,6 +1,5 @@
 #include "platform/os/kernel/resource/ModuleRegistry.h"
-#include "platform/os/kernel/kernel.h"
-#include "platform/os/kernel/memory/GlobalHeap.h"
+#include "platform/os/api/kernel.h"
 #include "platform/os/kernel/resource/ResourceName.h"
 #include "platform/os/kernel/string/CodePage1252.h"
 
@@ -29,16 +28,16 @@ HMODULE ModuleRegistry::add(const ResourceModuleData* data, const std::string& f
     uint32_t count = entryCount(data);
     module->resourceHandles.assign(count, 0);
     module->loaded.assign(count, 0);
-    module->handle = allocHandle(HandleKind::Module, module.get());
+    module->handle = handles_.allocate(HandleKind::Module, module.get());
     if (!module->handle)
         return 0;
-    setSystemHandle(module->handle);
+    handles_.setSystem(module->handle, true);
     modules_.push_back(std::move(module));
     return modules_.back()->handle;
 }
 
 ModuleRegistry::Module* ModuleRegistry::module(HMODULE handle) const {
-    return handleObjectAs<Module>(handle, HandleKind::Module);
+    return static_cast<Module*>(handles_.object(handle, HandleKind::Module));
 }
 
 ModuleRegistry::Module* ModuleRegistry::moduleNamed(std::string_view name) const {
@@ -76,29 +75,29 @@ HRSRC ModuleRegistry::resourceHandle(Module& module, uint32_t index) {
     if (handle)
         return handle;
     module.refs.push_back(std::make_unique<ResourceRef>(ResourceRef{&module, index}));
-    handle = allocHandle(HandleKind::Resource, module.refs.back().get());
+    handle = handles_.allocate(HandleKind::Resource, module.refs.back().get());
     if (handle)
-        setSystemHandle(handle);
+        handles_.setSystem(handle, true);
     return handle;
 }
 
 const ModuleRegistry::ResourceRef* ModuleRegistry::resource(HRSRC handle) const {
-    return handleObjectAs<ResourceRef>(handle, HandleKind::Resource);
+    return static_cast<const ResourceRef*>(handles_.object(handle, HandleKind::Resource));
 }
 
 HGLOBAL ModuleRegistry::load(const ResourceRef& ref) {
     Module& module = *ref.module;
     const ResourceEntry& entry = module.data->entries[ref.index];
     HGLOBAL& loaded = module.loaded[ref.index];
-    if (GlobalBlock* block = globalHeap().block(loaded); block && block->resource == &entry) {
+    if (GlobalBlock* block = heap_.block(loaded); block && block->resource == &entry) {
         ++block->resourceUses;
         return loaded;
     }
     uint32_t size = entry.data ? entry.size : 0;
     // A resource of no bytes still locks to a valid pointer, so give its
     // block one byte of room.
-    loaded = globalHeap().allocate(GMEM_MOVEABLE, size > 0 ? size : 1);
-    GlobalBlock* block = globalHeap().block(loaded);
+    loaded = heap_.allocate(GMEM_MOVEABLE, size > 0 ? size : 1);
+    GlobalBlock* block = heap_.block(loaded);
     if (!block)
         return loaded = 0;
     if (size > 0)
@@ -106,37 +105,31 @@ HGLOBAL ModuleRegistry::load(const ResourceRef& ref) {
     block->size = size;
     block->resource = &entry;
     block->resourceUses = 1;
-    setSystemHandle(loaded);
+    handles_.setSystem(loaded, true);
     return loaded;
 }
 
 bool ModuleRegistry::unload(HGLOBAL loaded) {
-    GlobalBlock* block = globalHeap().block(loaded);
+    GlobalBlock* block = heap_.block(loaded);
     if (!block || !block->resource)
         return false;
     if (--block->resourceUses == 0)
-        globalHeap().release(loaded);
+        heap_.release(loaded);
     return true;
 }
 
-void ModuleRegistry::clear() {
+ModuleRegistry::~ModuleRegistry() {
     for (auto& module : modules_) {
         for (uint32_t i = 0; i < module->loaded.size(); ++i) {
-            GlobalBlock* block = globalHeap().block(module->loaded[i]);
+            GlobalBlock* block = heap_.block(module->loaded[i]);
             if (block && block->resource == &module->data->entries[i])
-                globalHeap().release(module->loaded[i]);
+                heap_.release(module->loaded[i]);
         }
         for (HRSRC handle : module->resourceHandles)
             if (handle)
-                freeHandle(handle, HandleKind::Resource);
-        freeHandle(module->handle, HandleKind::Module);
+                handles_.release(handle, HandleKind::Resource);
+        handles_.release(module->handle, HandleKind::Module);
     }
-    modules_.clear();
-}
-
-ModuleRegistry& moduleRegistry() {
-    static ModuleRegistry registry;
-    return registry;
 }
 
 } // namespace kernel

@@ -6,6 +6,10 @@
 // block holding a copy of the entry's bytes, shared by repeated loads.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/kernel/handles/HandleTable.h"
+#include "platform/os/kernel/memory/GlobalHeap.h"
 #include "platform/os/kernel/resource/ResourceData.h"
 #include "platform/os/types.h"
 
@@ -17,6 +21,13 @@ namespace kernel {
 
 class ModuleRegistry {
 public:
+    // Module and resource handles come from handles, loaded resources from
+    // heap; both must outlive the registry.
+    ModuleRegistry(HandleTable& handles, GlobalHeap& heap) : handles_(handles), heap_(heap) {}
+    ~ModuleRegistry(); // frees every module with its resources
+    ModuleRegistry(const ModuleRegistry&) = delete;
+    ModuleRegistry& operator=(const ModuleRegistry&) = delete;
+
     struct Module;
     struct ResourceRef {
         Module* module;
@@ -44,12 +55,10 @@ public:
     HGLOBAL load(const ResourceRef& ref);
     bool unload(HGLOBAL loaded);
 
-    void clear();
-
 private:
+    HandleTable& handles_;
+    GlobalHeap& heap_;
     std::vector<std::unique_ptr<Module>> modules_;
 };
-
-ModuleRegistry& moduleRegistry();
 
 } // namespace kernel

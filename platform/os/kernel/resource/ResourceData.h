@@ -4,6 +4,8 @@
 // platform executable. Names are integers (id != 0) or upper-case strings.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstdint>
 
 namespace kernel {

@@ -3,6 +3,8 @@
 // compared without case.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/kernel/resource/ResourceData.h"
 #include "platform/os/types.h"
 

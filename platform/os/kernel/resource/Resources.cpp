@@ -1,11 +1,15 @@
 // The platform's resource functions over the module registry.
-#include "platform/os/kernel/kernel.h"
-#include "platform/os/kernel/resource/ModuleRegistry.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/kernel/resource/StringTable.h"
+#include "platform/os/kernel/startup/KernelState.h"
 
 #include <cstring>
 
-using kernel::moduleRegistry;
+namespace {
+
+kernel::ModuleRegistry& moduleRegistry() { return kernel::kernelState().modules; }
+
+} // namespace
 
 HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type) {
     auto* module = moduleRegistry().module(instance);

@@ -3,6 +3,8 @@
 // string that runs past its end, holds no such string.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstdint>
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // Beeps are the host's to make.
 #include "platform/host/Host.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/api/kernel.h"
 
 void MessageBeep(UINT type) { host::current().beep(type); }

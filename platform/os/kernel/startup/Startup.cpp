@@ -1,32 +1,46 @@
 // Start-up and shut-down of the kernel.
-#include "platform/os/kernel/file/FileTable.h"
-#include "platform/os/kernel/handles/HandleTable.h"
-#include "platform/os/kernel/kernel.h"
-#include "platform/os/kernel/memory/FailureHook.h"
-#include "platform/os/kernel/memory/GlobalHeap.h"
-#include "platform/os/kernel/resource/ModuleRegistry.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/kernel/startup/KernelState.h"
 
 #include <cstdlib>
+#include <memory>
 
 namespace kernel {
 
-KernelState& kernelState() {
-    static KernelState state;
-    return state;
-}
+namespace {
 
-const std::string& windowsDirectory() {
-    KernelState& state = kernelState();
-    if (state.windowsDirectory.empty())
-        state.windowsDirectory = resolveWindowsDirectory("");
-    return state.windowsDirectory;
-}
+// Constant-initialised, so it outlives every static of the other layers
+// that may still free a handle when the process ends.
+std::unique_ptr<KernelState> started;
 
-static std::string environment(const char* name) {
+std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
+
+} // namespace
+
+KernelState::KernelState(const StartupInfo& info)
+    : windowsDirectory(info.windowsDirectory.empty() ? resolveWindowsDirectory("") : info.windowsDirectory) {
+    if (info.program)
+        program = modules.add(info.program, info.moduleFileName);
+    // The framework's resources are linked into the same executable.
+    if (info.framework)
+        framework = modules.add(info.framework, info.moduleFileName);
+}
+
+KernelState& kernelState() {
+    if (!started)
+        started = std::make_unique<KernelState>(StartupInfo{});
+    return *started;
+}
+
+void startup(const StartupInfo& info) {
+    shutdown();
+    started = std::make_unique<KernelState>(info);
+}
+
+void shutdown() { started.reset(); }
 
 std::string resolveWindowsDirectory(const std::string& windirOption) {
     if (!windirOption.empty())
@@ -39,27 +53,6 @@ std::string resolveWindowsDirectory(const std::string& windirOption) {
         return home + "/.config/sixteen";
     // With no home at all, the working directory is the only sane place.
     return ".";
-}
-
-void startup(const StartupInfo& info) {
-    shutdown();
-    KernelState& state = kernelState();
-    state.windowsDirectory = info.windowsDirectory;
-    if (info.program)
-        state.program = registerModule(info.program, info.moduleFileName);
-    // The framework's resources are linked into the same executable.
-    if (info.framework)
-        state.framework = registerModule(info.framework, info.moduleFileName);
-}
-
-void shutdown() {
-    fileTable().closeAll();
-    moduleRegistry().clear();
-    globalHeap().clear();
-    handleTable().clear();
-    allocationFailures().arm(0);
-    profileWriteFailures().arm(0);
-    kernelState() = KernelState{};
 }
 
 HINSTANCE programInstance() { return kernelState().program; }

@@ -1,5 +1,5 @@
 #include "platform/os/kernel/string/FormatWriter.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/api/kernel.h"
 
 #include <cstring>
 

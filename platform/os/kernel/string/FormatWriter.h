@@ -1,6 +1,8 @@
 // The platform's wsprintf: a small printf with 16-bit integers by default.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The platform's string and character functions, in code page 1252.
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/api/kernel.h"
 #include "platform/os/kernel/string/CodePage1252.h"
 
 #include <cstring>

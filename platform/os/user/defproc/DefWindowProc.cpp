@@ -1,6 +1,6 @@
 // The default handling of every message a window procedure passes on.
+#include "platform/os/api/kernel.h"
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"

@@ -12,7 +12,7 @@
 #include "platform/os/user/window/WindowClass.h"
 
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 
 namespace user {
 

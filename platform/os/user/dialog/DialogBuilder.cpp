@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialog/DialogTemplate.h"
 #include "platform/os/user/dialog/MemoryBlock.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/api/kernel.h"
 #include "platform/os/user/controls/Controls.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialogs.h"

@@ -1,6 +1,6 @@
 // Dialog units: a quarter of the base width and an eighth of the base
 // height of the dialog's font.
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/api/kernel.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialogs.h"
 

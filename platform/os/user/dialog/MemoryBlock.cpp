@@ -1,6 +1,6 @@
 #include "platform/os/user/dialog/MemoryBlock.h"
 
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/api/kernel.h"
 
 namespace user {
 

@@ -4,7 +4,7 @@
 #include "platform/os/user/input/Input.h"
 
 #include "platform/host/Host.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/api/kernel.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/message/MessageQueue.h"
 #include "platform/os/user/window/Window.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/dialog/ByteReader.h"
 #include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/menus.h"

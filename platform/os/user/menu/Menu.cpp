@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/menus.h"
 
 namespace user {

@@ -1,6 +1,6 @@
 // LoadMenu and LoadMenuIndirect: menus built from the menu resource format
 // (docs/resource-formats.md).
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/dialog/ByteReader.h"
 #include "platform/os/user/dialog/MemoryBlock.h"
 #include "platform/os/user/menu/Menu.h"

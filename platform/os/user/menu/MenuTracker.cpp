@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/os/api/kernel.h"
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/PopupMenuWindow.h"
 #include "platform/os/user/menus.h"

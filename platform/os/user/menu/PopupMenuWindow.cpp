@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
+#include "platform/os/api/kernel.h"
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menus.h"
 #include "platform/os/user/window/WindowClass.h"

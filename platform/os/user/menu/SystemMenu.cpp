@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menus.h"
 

@@ -1,6 +1,6 @@
 #include "platform/os/user/message/Hooks.h"
 
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 
 #include <algorithm>
 #include <vector>

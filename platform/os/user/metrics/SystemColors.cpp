@@ -2,7 +2,7 @@
 #include "platform/os/user/metrics/SystemColors.h"
 
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/user.h"
 
 namespace user {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/api/kernel.h"
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
 #include "platform/os/user/dialog/DialogTemplateWriter.h"
 #include "platform/os/user/dialogs.h"
 #include "platform/os/user/menus.h"

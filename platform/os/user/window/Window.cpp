@@ -1,6 +1,6 @@
 #include "platform/os/user/window/Window.h"
 
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 //
 // What a change uncovers repaints in the windows below; a window that moved,
 // changed size or appeared is drawn again whole (frame, client, children).
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/window/Placement.h"

@@ -4,7 +4,7 @@
 
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/kernel/kernel.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/user.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "PlatformFixture.h"
+#include "platform/os/kernel/internal.h"
 
 #include <cstdlib>
 #include <filesystem>

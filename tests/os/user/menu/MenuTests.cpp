@@ -5,6 +5,7 @@
 #include <random>
 
 #include "../dialog/PlatformFixture.h"
+#include "platform/os/kernel/internal.h"
 #include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 

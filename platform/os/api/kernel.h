@@ -1,102 +1,25 @@
-// The kernel of the platform: handles, global memory, resources, modules,
-// profile files, files, time and the string helpers.
+// The kernel of the platform: global memory, resources, modules, profile
+// files, files, time and the string helpers.
 //
 // The functions under their platform names follow the platform's contracts
-// and report errors by return value; they never throw. The C++ API in
-// namespace kernel is what the other modules of platform/os and the platform's
-// main use to keep their handle tables, start the kernel and test it.
+// and report errors by return value; they never throw.
 #pragma once
 
-#include "platform/os/kernel/handles/HandleKind.h"
-#include "platform/os/kernel/resource/ResourceData.h"
 #include "platform/os/types.h"
 
 #include <cstdarg>
-#include <cstdint>
-#include <string>
-#include <vector>
 
 // ---------------------------------------------------------------------------
-// Start-up, handles and the kernel's own C++ interface
+// What the platform's main gives a program, beyond WinMain's arguments
 // ---------------------------------------------------------------------------
 
 namespace kernel {
 
-struct StartupInfo {
-    std::string windowsDirectory;                  // holds WIN.INI and the programs' profile files
-    std::string moduleFileName;                    // the executable's path
-    const ResourceModuleData* program = nullptr;   // the program's resources: its instance
-    const ResourceModuleData* framework = nullptr; // the framework's resources, searched after the program's
-};
-
-// Starts the kernel; shutdown() frees every handle and block, so that
-// startup() may run again in the same process.
-void startup(const StartupInfo& info);
-void shutdown();
-
-// The Windows directory: windirOption (from --windir) when not empty, else
-// $SIXTEEN_WINDIR, else $XDG_CONFIG_HOME/sixteen, else $HOME/.config/sixteen.
-// The directory is created when the first profile file is written.
-std::string resolveWindowsDirectory(const std::string& windirOption);
-
-// The module handles that startup() registered; 0 when there is none.
+// The program's instance handle, the one WinMain receives, and the module
+// that holds the class library's own resources, which the library searches
+// after the program's; 0 when there is none.
 HINSTANCE programInstance();
 HINSTANCE frameworkInstance();
-
-// Registers one more module (tests, or a module loaded later). The module
-// handle is kept by the system and freed by shutdown().
-HMODULE registerModule(const ResourceModuleData* data, const std::string& fileName);
-
-// The module that holds the resource, searching the program first and then
-// the framework, as the framework looks resources up; 0 when neither has it.
-HINSTANCE findResourceModule(LPCSTR name, LPCSTR type);
-
-// The bytes of a resource, without making handles: for readers inside
-// platform/os (icons, cursors, bitmaps, menus). False when missing.
-bool resourceBytes(HINSTANCE instance, LPCSTR name, LPCSTR type, const uint8_t*& data, uint32_t& size);
-
-// Handle tables. Every kind shares one 16-bit value space; a value is given
-// out again only after all others have been used once, so a stale handle
-// stays invalid for as long as possible. Lookups are O(1) and refuse 0,
-// free, foreign and wrong-kind values by answering nullptr or false.
-//
-// allocHandle answers 0 when the value space is full. The object pointer is
-// the caller's; the kernel never dereferences or frees it.
-HANDLE allocHandle(HandleKind kind, void* object);
-void* handleObject(HANDLE handle, HandleKind kind);
-template <class T> T* handleObjectAs(HANDLE handle, HandleKind kind) {
-    return static_cast<T*>(handleObject(handle, kind));
-}
-bool setHandleObject(HANDLE handle, HandleKind kind, void* object);
-bool freeHandle(HANDLE handle, HandleKind kind);
-// HandleKind::None for a value that names nothing live.
-HandleKind handleKind(HANDLE handle);
-bool isHandle(HANDLE handle, HandleKind kind);
-
-// Handles that the platform itself keeps (stock objects, the desktop,
-// resources freed with their module) are marked so and left out of the
-// leak report.
-void setSystemHandle(HANDLE handle, bool keptBySystem = true);
-bool isSystemHandle(HANDLE handle);
-
-uint32_t liveHandleCount(HandleKind kind, bool includeSystem = false);
-struct HandleCount {
-    const char* table; // handleKindName()
-    uint32_t count;    // live handles of the program, the system's left out
-};
-// One line per table (every kind but None), in the enum's order.
-std::vector<HandleCount> liveHandleCounts();
-
-// Test hooks. The next n GlobalAlloc/GlobalReAlloc calls fail (0 clears).
-void failNextAllocations(int n);
-// The next n profile-file writes fail half way through writing the new file,
-// as a crash or a full disk would (0 clears).
-void failNextProfileWrites(int n);
-
-// The largest global memory block: 1 GiB. The 16-bit programs never need
-// more, and a request beyond it (say a corrupt bitmap header's size) fails
-// cleanly with 0 instead of exhausting the machine.
-constexpr DWORD maxGlobalBlockSize = 0x40000000;
 
 // DOS error numbers of the file functions. Each failing file function
 // (_lopen, _lcreat, _lread, _lwrite, _hread, _hwrite, _llseek, _lclose,
@@ -126,9 +49,6 @@ constexpr WORD NegativeSeek = 131;
 } // namespace dos
 
 WORD lastDosError();
-void setLastDosError(WORD error);
-// The DOS error for a host errno value (ENOSPC gives dos::HandleDiskFull).
-WORD dosErrorFromErrno(int error);
 
 } // namespace kernel
 
@@ -155,7 +75,8 @@ WORD dosErrorFromErrno(int error);
 #define GMEM_LOCKCOUNT 0x00FF
 
 // Blocks are zero-filled whether or not GMEM_ZEROINIT is given, so that a
-// program's behaviour never depends on stale memory. A moveable block of 0
+// program's behaviour never depends on stale memory. A block holds at most
+// 1 GiB: a larger request (a corrupt bitmap header's size, say) answers 0. A moveable block of 0
 // bytes is a discarded block: GlobalLock answers NULL until GlobalReAlloc
 // gives it a size. GlobalSize answers the size asked for.
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);
