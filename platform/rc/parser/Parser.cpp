@@ -1,6 +1,7 @@
 #include "platform/rc/parser/Parser.h"
 
 #include "platform/rc/BuiltinSymbols.h"
+#include "platform/rc/Limits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,8 +71,7 @@ void Parser::expect(TokenKind kind, const char* what) {
 }
 
 void Parser::enterNesting(const Token& at) {
-    constexpr int kMaxNesting = 64;
-    if (++m_nesting > kMaxNesting)
+    if (++m_nesting > limits::kNestingDepth)
         fail(at, "nested too deeply");
 }
 

@@ -83,7 +83,7 @@ private:
     std::vector<uint8_t> parseDataItems(const char* what);
     void parseImage(uint16_t kind, const ResourceName& name, const Location& where);
 
-    // Expressions, menus and version blocks nest; a limit keeps a broken script from exhausting the stack.
+    // Expressions, menus and version blocks nest; a bound (Limits.h) keeps a broken script from exhausting the stack.
     void enterNesting(const Token& at);
     void leaveNesting() { --m_nesting; }
 

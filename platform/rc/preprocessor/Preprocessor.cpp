@@ -1,5 +1,6 @@
 #include "platform/rc/preprocessor/Preprocessor.h"
 
+#include "platform/rc/Limits.h"
 #include "platform/rc/lexer/Lexer.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 namespace rc {
 
 namespace {
-
-constexpr int kMaxIncludeDepth = 16;
-constexpr int kMaxNesting = 64;
 
 std::string trim(const std::string& s) {
     size_t b = 0, e = s.size();
@@ -53,6 +51,11 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what) { throw CompileError(m_where, what); }
+    // Unary operators and parentheses recurse; the depth bounds the stack.
+    void descend() {
+        if (++m_depth > limits::kNestingDepth)
+            fail("#if expression is nested too deeply");
+    }
     bool atOther(char c, size_t offset = 0) const {
         return m_i + offset < m_t.size() && m_t[m_i + offset].text.size() == 1 && m_t[m_i + offset].text[0] == c &&
                m_t[m_i + offset].kind != TokenKind::String;
@@ -107,19 +110,18 @@ private:
         if (m_i >= m_t.size())
             fail("incomplete #if expression");
         const Token& t = m_t[m_i];
-        if (atOther('!')) {
+        if (atOther('!') || t.is(TokenKind::Minus)) {
+            const bool isNot = atOther('!');
             ++m_i;
-            return parseUnary() ? 0 : 1;
-        }
-        if (t.is(TokenKind::Minus)) {
-            ++m_i;
-            return -parseUnary();
+            descend();
+            const long v = parseUnary();
+            --m_depth;
+            return isNot ? !v : -v;
         }
         if (t.is(TokenKind::LeftParen)) {
             ++m_i;
-            if (++m_depth > kMaxNesting)
-                fail("#if expression is nested too deeply");
-            long v = parseOr();
+            descend();
+            const long v = parseOr();
             --m_depth;
             if (m_i >= m_t.size() || !m_t[m_i].is(TokenKind::RightParen))
                 fail("missing ')' in #if");
@@ -176,12 +178,13 @@ void Preprocessor::processFile(const std::filesystem::path& file, const Location
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
+    const std::string content = buffer.str();
     m_filesRead.push_back(file);
 
     const std::string fileName = file.string();
     const bool headerOnly = isHeaderFile(file);
     std::vector<Conditional> conditionals;
-    for (const SourceLine& line : splitSourceLines(buffer.str(), fileName)) {
+    for (const SourceLine& line : splitSourceLines(content, fileName)) {
         Location where{fileName, line.number};
         std::string text = trim(line.text);
         if (!text.empty() && text[0] == '#') {
@@ -190,29 +193,53 @@ void Preprocessor::processFile(const std::filesystem::path& file, const Location
         }
         if (!active(conditionals) || headerOnly || text.empty())
             continue;
-        std::vector<Token> tokens = Lexer(text, where).tokenize();
-        std::set<std::string> expanding;
-        expandInto(tokens, m_output, expanding);
+        expandLine(Lexer(text, where).tokenize(), where, m_output);
     }
     if (!conditionals.empty())
         throw CompileError(conditionals.back().where, "#if without #endif");
 }
 
-void Preprocessor::expandInto(const std::vector<Token>& tokens, std::vector<Token>& out,
-                              std::set<std::string>& expanding) {
+void Preprocessor::expandLine(const std::vector<Token>& tokens, const Location& where, std::vector<Token>& out) {
+    Expansion expansion;
+    expansion.where = where;
+    expandInto(tokens, out, expansion);
+}
+
+// The tokens of a macro's value are taken by reference, not copied: no
+// directive runs while a line is expanded, so the macros stay as they are.
+void Preprocessor::expandInto(const std::vector<Token>& tokens, std::vector<Token>& out, Expansion& expansion) {
+    const bool fromMacro = !expansion.active.empty();
+    if (fromMacro) {
+        expansion.fromMacros += tokens.size();
+        if (expansion.fromMacros > limits::kLineExpansion)
+            throw CompileError(expansion.where, "the macros of this line expand to more than " +
+                                                    std::to_string(limits::kLineExpansion) + " tokens");
+    }
+    countTokens(tokens.size(), expansion.where);
     for (const Token& t : tokens) {
         auto macro = t.is(TokenKind::Identifier) ? m_macros.find(t.text) : m_macros.end();
-        if (macro == m_macros.end() || expanding.count(t.text)) {
+        if (macro == m_macros.end() || expansion.active.count(t.text)) {
             out.push_back(t);
+            if (fromMacro)
+                out.back().where = expansion.where; // errors point at the use, not at the header
             continue;
         }
-        expanding.insert(t.text);
-        std::vector<Token> replacement = macro->second;
-        for (Token& r : replacement)
-            r.where = t.where; // errors point at the use, not at the header
-        expandInto(replacement, out, expanding);
-        expanding.erase(t.text);
+        if (!fromMacro)
+            expansion.outermost = t.text;
+        else if (expansion.active.size() == limits::kMacroDepth)
+            throw CompileError(expansion.where, "macro '" + expansion.outermost + "' expands more than " +
+                                                    std::to_string(limits::kMacroDepth) + " levels deep");
+        expansion.active.insert(t.text);
+        expandInto(macro->second, out, expansion);
+        expansion.active.erase(t.text);
     }
+}
+
+void Preprocessor::countTokens(size_t count, const Location& where) {
+    m_tokensProduced += count;
+    if (m_tokensProduced > limits::kScriptTokens)
+        throw CompileError(where,
+                           "the script expands to more than " + std::to_string(limits::kScriptTokens) + " tokens");
 }
 
 void Preprocessor::processDirective(const std::string& text, const Location& where, const std::filesystem::path& file,
@@ -233,6 +260,9 @@ void Preprocessor::processDirective(const std::string& text, const Location& whe
                     value = !value;
             }
         }
+        if (m_conditionalDepth == limits::kConditionalDepth)
+            throw CompileError(where, "#if is nested more than " + std::to_string(limits::kConditionalDepth) + " deep");
+        ++m_conditionalDepth;
         conditionals.push_back({isActive && value, value, isActive, false, where});
         return;
     }
@@ -242,6 +272,7 @@ void Preprocessor::processDirective(const std::string& text, const Location& whe
         Conditional& c = conditionals.back();
         if (keyword == "endif") {
             conditionals.pop_back();
+            --m_conditionalDepth;
             return;
         }
         if (c.sawElse)
@@ -293,8 +324,10 @@ void Preprocessor::include(const std::string& rest, const Location& where, const
     if (t.size() < 2 || !((t.front() == '"' && t.back() == '"') || (t.front() == '<' && t.back() == '>')))
         throw CompileError(where, "#include needs a file name in quotes");
     std::filesystem::path name = t.substr(1, t.size() - 2);
-    if (depth + 1 > kMaxIncludeDepth)
+    if (depth + 1 > limits::kIncludeDepth)
         throw CompileError(where, "files include each other too deeply");
+    if (++m_includes > limits::kIncludedFiles)
+        throw CompileError(where, "more than " + std::to_string(limits::kIncludedFiles) + " files included");
 
     std::vector<std::filesystem::path> candidates;
     if (name.is_absolute()) {
@@ -338,8 +371,7 @@ bool Preprocessor::evaluateCondition(const std::string& rest, const Location& wh
         i = nameAt + (paren ? 1 : 0);
     }
     std::vector<Token> expanded;
-    std::set<std::string> expanding;
-    expandInto(resolved, expanded, expanding);
+    expandLine(resolved, where, expanded);
     if (expanded.empty())
         throw CompileError(where, "#if without a condition");
     return ConditionEvaluator(expanded, where).evaluate() != 0;
