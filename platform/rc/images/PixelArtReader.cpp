@@ -1,9 +1,10 @@
 #include "platform/rc/images/PixelArtReader.h"
 
+#include "platform/rc/InputFile.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <strings.h>
 
@@ -174,12 +175,7 @@ std::vector<PixelImage> readPixelArt(const std::string& content, const std::stri
 }
 
 std::vector<PixelImage> readPixelArtFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw CompileError({file.string(), 0}, "cannot open the image file");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return readPixelArt(buffer.str(), file.string());
+    return readPixelArt(readInputFile(file, {file.string(), 0}, "the image file"), file.string());
 }
 
 } // namespace rc

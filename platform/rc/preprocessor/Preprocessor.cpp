@@ -1,12 +1,11 @@
 #include "platform/rc/preprocessor/Preprocessor.h"
 
+#include "platform/rc/InputFile.h"
 #include "platform/rc/Limits.h"
 #include "platform/rc/lexer/Lexer.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 namespace rc {
 
@@ -170,15 +169,9 @@ bool Preprocessor::active(const std::vector<Conditional>& conditionals) const {
 }
 
 void Preprocessor::processFile(const std::filesystem::path& file, const Location& includedFrom, int depth) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (includedFrom.file.empty())
-            throw CompileError({file.string(), 0}, "cannot open the script");
-        throw CompileError(includedFrom, "cannot open included file '" + file.string() + "'");
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string content = buffer.str();
+    const std::string content = includedFrom.file.empty()
+                                    ? readInputFile(file, {file.string(), 0}, "the script")
+                                    : readInputFile(file, includedFrom, "included file '" + file.string() + "'");
     m_filesRead.push_back(file);
 
     const std::string fileName = file.string();
