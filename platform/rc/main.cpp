@@ -1,14 +1,15 @@
 // sixteen_rc: compiles a resource script into a C++ source for the build.
 //
 //   sixteen_rc --symbol NAME [--module NAME] [-I DIR]... [--depfile FILE] -o OUT.cpp SCRIPT.rc
+#include "platform/host/file/AtomicFile.h"
 #include "platform/rc/Compiler.h"
 #include "platform/rc/writers/CppSourceWriter.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -26,16 +27,30 @@ bool isIdentifier(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-// Written aside and renamed, so that a failed run never leaves half a file for the build to pick up.
-bool writeFile(const std::string& path, const std::string& content) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << content;
-        if (!out.flush())
-            return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+int cannotWrite(const std::string& error) {
+    std::cerr << "sixteen_rc: error: " << error << "\n";
+    return 1;
+}
+
+// Both files are written aside and renamed over their targets (AtomicFile.h),
+// so that a failed run never leaves half a file for the build to pick up, and
+// both targets are checked before either is replaced.
+int writeOutputs(const std::string& output, const std::string& source, const std::string& depfile,
+                 const std::string& dependencies) {
+    std::string error;
+    std::optional<host::AtomicFile> sourceFile = host::AtomicFile::open(output, error);
+    if (!sourceFile)
+        return cannotWrite(error);
+    std::optional<host::AtomicFile> depFile = depfile.empty() ? std::nullopt : host::AtomicFile::open(depfile, error);
+    if (!depfile.empty() && !depFile)
+        return cannotWrite(error);
+    // A write that fails makes the commit after it fail.
+    sourceFile->write(source);
+    if (depFile)
+        depFile->write(dependencies);
+    if (!sourceFile->commit(error) || (depFile && !depFile->commit(error)))
+        return cannotWrite(error);
+    return 0;
 }
 
 } // namespace
@@ -87,17 +102,13 @@ int main(int argc, char** argv) {
 
     try {
         rc::CompiledModule module = rc::compileScript(script, options);
-        if (!writeFile(output, rc::writeCppSource(module, symbol, moduleName))) {
-            std::cerr << output << ": error: cannot write the output\n";
-            return 1;
-        }
-        if (!depfile.empty() && !writeFile(depfile, rc::writeDepfile(module, output))) {
-            std::cerr << depfile << ": error: cannot write the dependency file\n";
-            return 1;
-        }
+        return writeOutputs(output, rc::writeCppSource(module, symbol, moduleName), depfile,
+                            depfile.empty() ? std::string() : rc::writeDepfile(module, output));
     } catch (const rc::CompileError& e) {
         std::cerr << e.what() << "\n";
         return 1;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "sixteen_rc: error: not enough memory\n";
+        return 1;
     }
-    return 0;
 }

@@ -1,4 +1,5 @@
-// The tool's files: what it reads must be a regular file.
+// The tool's files: what it reads must be a regular file, and what it writes
+// replaces only a regular file, through a temporary no planted link can redirect.
 #include "RcTestSupport.h"
 
 #include <cstdlib>
@@ -30,6 +31,21 @@ ToolRun runTool(const ScriptDir& dir, const std::string& arguments) {
     run.errors = text.str();
     std::filesystem::remove(errors);
     return run;
+}
+
+std::string contentOf(const std::filesystem::path& p) {
+    std::stringstream text;
+    text << std::ifstream(p).rdbuf();
+    return text.str();
+}
+
+// The names in the folder, so that a temporary left behind shows.
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 TEST(ToolFiles, InputsThatAreNotReadableRegularFilesAreRefused) {
@@ -69,6 +85,65 @@ TEST(ToolFiles, AScriptPastABoundFailsWithStatusOne) {
     const ToolRun run = runTool(dir, "-o " + quoted(out) + " " + quoted(script));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, script.string() + ":1: error: #if expression is nested too deeply\n");
+}
+
+TEST(ToolFiles, LinksPlantedAtTemporaryNamesAreNotFollowed) {
+    ScriptDir dir;
+    const auto script = dir.write("good.rc", "1 RCDATA BEGIN 1 END\n");
+    const auto victim = dir.write("victim.txt", "keep me");
+    const auto out = dir.path() / "out.cpp";
+    const auto dep = dir.path() / "out.d";
+    // The names a writer of "<target>.tmp" would use, each a link to the victim.
+    std::filesystem::create_symlink(victim, dir.path() / "out.cpp.tmp");
+    std::filesystem::create_symlink(victim, dir.path() / "out.d.tmp");
+
+    const ToolRun run = runTool(dir, "-o " + quoted(out) + " --depfile " + quoted(dep) + " " + quoted(script));
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(contentOf(victim), "keep me");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(out)));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dep)));
+    EXPECT_NE(contentOf(out).find("ResourceModuleData program"), std::string::npos);
+    EXPECT_EQ(contentOf(dep).rfind(out.string() + ":", 0), 0u);
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"good.rc", "out.cpp", "out.cpp.tmp", "out.d", "out.d.tmp", "victim.txt"}));
+}
+
+TEST(ToolFiles, TargetsThatAreNotRegularFilesAreLeftAsTheyAre) {
+    enum class Kind { Link, Fifo, Folder };
+    const std::pair<Kind, const char*> kinds[] = {
+        {Kind::Link, "it is a symbolic link"},
+        {Kind::Fifo, "it is not a regular file"},
+        {Kind::Folder, "it is not a regular file"},
+    };
+    for (const bool isDepfile : {false, true}) {
+        for (const auto& [kind, reason] : kinds) {
+            ScriptDir dir;
+            const auto script = dir.write("good.rc", "1 RCDATA BEGIN 1 END\n");
+            const auto victim = dir.write("victim.txt", "keep me");
+            const auto out = dir.path() / "out.cpp";
+            const auto dep = dir.path() / "out.d";
+            const auto target = isDepfile ? dep : out;
+            SCOPED_TRACE(target.string() + ", " + reason);
+            if (kind == Kind::Link)
+                std::filesystem::create_symlink(victim, target);
+            else if (kind == Kind::Fifo)
+                ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+            else
+                std::filesystem::create_directory(target);
+            const auto before = namesIn(dir.path());
+
+            const ToolRun run = runTool(dir, "-o " + quoted(out) + " --depfile " + quoted(dep) + " " + quoted(script));
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.errors, "sixteen_rc: error: cannot write " + target.string() + ": " + reason + "\n");
+            // Nothing written: neither target, nor the other one, nor a temporary.
+            EXPECT_EQ(namesIn(dir.path()), before);
+            EXPECT_EQ(contentOf(victim), "keep me");
+            const auto status = std::filesystem::symlink_status(target).type();
+            EXPECT_EQ(status, kind == Kind::Link   ? std::filesystem::file_type::symlink
+                              : kind == Kind::Fifo ? std::filesystem::file_type::fifo
+                                                   : std::filesystem::file_type::directory);
+        }
+    }
 }
 
 } // namespace
