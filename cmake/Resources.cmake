@@ -2,8 +2,10 @@
 #
 # Compiles the resource script at build time with sixteen_rc into a C++ source
 # that defines `resources::<SYMBOL>` (a kernel::ResourceModuleData), and adds
-# that source to the target. The tool writes a dependency file, so the build
-# reruns it when the script, a header it includes or an image it names changes.
+# that source to the target. Scripts include from the project root, as the
+# code does ("skeleton/res/docview.rc"), after their own folder and the
+# INCLUDE_DIRS. The tool writes a dependency file, so the build reruns it when
+# the script, a header it includes or an image it names changes.
 function(sixteen_add_resources)
   cmake_parse_arguments(R "" "TARGET;SCRIPT;SYMBOL;MODULE" "INCLUDE_DIRS" ${ARGN})
   if(NOT R_TARGET OR NOT R_SCRIPT OR NOT R_SYMBOL)
@@ -22,6 +24,7 @@ function(sixteen_add_resources)
     get_filename_component(abs_dir "${dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     list(APPEND args -I "${abs_dir}")
   endforeach()
+  list(APPEND args -I "${PROJECT_SOURCE_DIR}")
 
   file(MAKE_DIRECTORY "${out_dir}")
   add_custom_command(

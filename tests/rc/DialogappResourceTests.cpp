@@ -1,6 +1,6 @@
 // The resources of dialogapp and of the framework, compiled from their real
 // scripts, and the same modules as the build links them into a program.
-#include "RcTestSupport.h"
+#include "ProgramResources.h"
 
 #include <cstring>
 
@@ -124,24 +124,10 @@ TEST(DialogappResources, IconStringAndVersion) {
     EXPECT_EQ(std::memcmp(version.data() + version.size() - 4, translation, 4), 0);
 }
 
-// What the build links is what the library compiles.
-void expectSameModule(const kernel::ResourceModuleData& linked, const rc::CompiledModule& compiled) {
-    ASSERT_EQ(linked.count, compiled.resources.size());
-    for (uint32_t i = 0; i < linked.count; ++i) {
-        const kernel::ResourceEntry& e = linked.entries[i];
-        const rc::CompiledResource& r = compiled.resources[i];
-        EXPECT_EQ(e.type.id, r.type.id);
-        EXPECT_EQ(e.name.id, r.name.id);
-        EXPECT_EQ(e.memoryFlags, r.memoryFlags);
-        ASSERT_EQ(e.size, r.bytes.size());
-        EXPECT_EQ(std::memcmp(e.data, r.bytes.data(), e.size), 0) << "resource " << i;
-    }
-}
-
 TEST(DialogappResources, LinkedModulesMatchTheCompiler) {
     EXPECT_STREQ(resources::dialogapp_linked.moduleName, "DIALOGAPP");
     expectSameModule(resources::dialogapp_linked, dialogapp());
-    expectSameModule(resources::framework_linked, rc::compileScript(kSource / "platform/framework/res/framework.rc"));
+    expectSameModule(resources::framework_linked, compileFramework());
 }
 
 TEST(FrameworkResources, IndicatorAndMessageStrings) {

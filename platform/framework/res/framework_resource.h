@@ -1,5 +1,5 @@
-// Ids of the framework's own resources: the status-bar indicator texts and the
-// framework's standard message strings (61440 up).
+// Ids of the framework's own resources: the status-bar indicator texts, the
+// framework's standard message strings (61440 up), its dialogs and cursors.
 #pragma once
 
 // Status-bar indicators.
@@ -28,6 +28,7 @@
 #define AFX_IDP_INTERNAL_FAILURE 0xF108      // 61704
 #define AFX_IDP_COMMAND_FAILURE 0xF109       // 61705
 #define AFX_IDP_FAILED_MEMORY_ALLOC 0xF10A   // 61706
+#define AFX_IDP_ASK_TO_REPLACE 0xF10B        // 61707: a save would replace data the document did not read
 
 // Messages of the data exchange and validation.
 #define AFX_IDP_PARSE_INT 0xF110          // 61712
@@ -45,3 +46,10 @@
 #define AFX_IDP_FAILED_ACCESS_WRITE 0xF124   // 61732
 #define AFX_IDP_FAILED_IO_ERROR_READ 0xF125  // 61733
 #define AFX_IDP_FAILED_IO_ERROR_WRITE 0xF126 // 61734
+
+// Dialogs and their controls.
+#define AFX_IDD_NEWTYPEDLG 0x7801 // 30721: File New's choice of document type
+#define AFX_IDC_LISTBOX 100       // its list of document types
+
+// Cursors.
+#define AFX_IDC_MAGNIFY 0x7902 // 30978: print preview's zoom
