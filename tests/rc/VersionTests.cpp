@@ -1,47 +1,11 @@
 // Version blocks: the fixed part and the nested string and translation blocks.
-#include "RcTestSupport.h"
+#include "VersionReader.h"
 
 #include <map>
 
 using namespace rctest;
 
 namespace {
-
-struct Node {
-    std::string key;
-    std::vector<uint8_t> value;
-    std::vector<Node> children;
-};
-
-// Reads one block the way a version reader walks them, checking every length.
-Node readNode(const std::vector<uint8_t>& b, size_t at, size_t limit) {
-    Node n;
-    Reader r(b);
-    r.seek(at);
-    EXPECT_EQ(at % 4, 0u) << "block at an unaligned offset";
-    const uint16_t length = r.u16();
-    const uint16_t valueLength = r.u16();
-    EXPECT_LE(at + length, limit);
-    EXPECT_EQ(length % 4, 0);
-    n.key = r.str();
-    r.seek((r.pos() + 3) & ~size_t(3));
-    for (uint16_t i = 0; i < valueLength; ++i)
-        n.value.push_back(r.u8());
-    size_t child = (r.pos() + 3) & ~size_t(3);
-    while (child < at + length) {
-        Node c = readNode(b, child, at + length);
-        uint16_t childLength = static_cast<uint16_t>(b[child] | b[child + 1] << 8);
-        if (childLength == 0)
-            break;
-        n.children.push_back(c);
-        child += childLength;
-    }
-    return n;
-}
-
-uint32_t dword(const std::vector<uint8_t>& v, size_t at) {
-    return static_cast<uint32_t>(v[at] | v[at + 1] << 8 | v[at + 2] << 16 | static_cast<uint32_t>(v[at + 3]) << 24);
-}
 
 TEST(VersionInfo, FixedPartAndNestedBlocks) {
     ScriptDir dir;
@@ -73,16 +37,16 @@ END
     std::vector<uint8_t> b = k.read(1, 16);
     ASSERT_FALSE(b.empty());
     EXPECT_EQ(static_cast<size_t>(b[0] | b[1] << 8), b.size());
-    Node root = readNode(b, 0, b.size());
+    VersionNode root = readVersionNode(b, 0, b.size());
     EXPECT_EQ(root.key, "VS_VERSION_INFO");
     ASSERT_EQ(root.value.size(), 52u);
     const uint32_t expected[13] = {0xFEEF04BD, 0x00010000, 0x00010002, 0x00030004, 0x00050006, 0, 0x3F,
                                    1,          1,          1,          0,          0,          0};
     for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(dword(root.value, static_cast<size_t>(i) * 4), expected[i]) << "field " << i;
+        EXPECT_EQ(dwordAt(root.value, static_cast<size_t>(i) * 4), expected[i]) << "field " << i;
 
     ASSERT_EQ(root.children.size(), 2u);
-    const Node& strings = root.children[0];
+    const VersionNode& strings = root.children[0];
     EXPECT_EQ(strings.key, "StringFileInfo");
     ASSERT_EQ(strings.children.size(), 1u);
     EXPECT_EQ(strings.children[0].key, "040904B0");
@@ -90,7 +54,7 @@ END
     EXPECT_EQ(strings.children[0].children[0].key, "CompanyName");
     EXPECT_EQ(strings.children[0].children[0].value, std::vector<uint8_t>{0}); // the terminator counts
     EXPECT_EQ(strings.children[0].children[1].value, (std::vector<uint8_t>{'T', 'h', 'i', 'n', 'g', 0}));
-    const Node& vars = root.children[1];
+    const VersionNode& vars = root.children[1];
     EXPECT_EQ(vars.key, "VarFileInfo");
     ASSERT_EQ(vars.children.size(), 1u);
     EXPECT_EQ(vars.children[0].key, "Translation");

@@ -1,0 +1,6 @@
+// Resource ids of dragscroll, shared by its script and its code.
+#pragma once
+
+#define IDR_MAINFRAME 2
+#define IDR_DOCTYPE 3
+#define IDD_ABOUTBOX 100
