@@ -81,6 +81,26 @@ TEST(Bitmap, StandardPaletteInPlatformOrder) {
     }
 }
 
+TEST(Bitmap, APaletteLineOrdersTheTableAndKeepsEachPixelsColour) {
+    ScriptDir dir;
+    // Dark grey before light grey, as some bitmaps list them; white first.
+    dir.write("two.bitmap.txt",
+              "palette white darkred darkgreen olive darkblue darkmagenta darkcyan darkgrey lightgrey "
+              "red green yellow blue magenta cyan black\nimage 4x1\n78f0\n");
+    auto module = dir.compile("1 BITMAP \"two.bitmap.txt\"\n");
+    const auto& b = module.resources.at(0).bytes;
+    auto colourAt = [&](int index) {
+        const size_t at = 40 + static_cast<size_t>(index) * 4;
+        return static_cast<uint32_t>(b[at + 2] << 16 | b[at + 1] << 8 | b[at]);
+    };
+    const uint32_t written[4] = {0xC0C0C0, 0x808080, 0xFFFFFF, 0x000000}; // the pixels' colours, in order
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(colourAt(nibbleAt(b, 104, 4, 1, x, 0)), written[x]) << x;
+    EXPECT_EQ(colourAt(0), 0xFFFFFFu);
+    EXPECT_EQ(colourAt(7), 0x808080u);
+    EXPECT_EQ(colourAt(8), 0xC0C0C0u);
+}
+
 TEST(Icon, TwoImagesWithMaskAndDirectory) {
     ScriptDir dir;
     std::string art = "key k black\nkey r red\nkey w white\nimage 32x32\n";

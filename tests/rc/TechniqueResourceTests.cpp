@@ -365,6 +365,12 @@ TEST(TechniqueResources, BitmapsOfTheirSizeAndColours) {
             EXPECT_EQ(coloursUsed(bm), c.colours);
         }
     }
+    // The background's table lists the standard colours with dark grey before light grey.
+    KernelModule k(compileProgram("backdrop"));
+    const std::vector<uint32_t> order = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                         0x008080, 0x808080, 0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                         0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    EXPECT_EQ(readPackedBitmap(k.read(105, kBitmap)).colours, order);
 }
 
 } // namespace

@@ -87,6 +87,7 @@ std::array<uint8_t, 256> defaultKey() {
 std::vector<PixelImage> readPixelArt(const std::string& content, const std::string& fileName) {
     std::vector<PixelImage> images;
     std::array<uint8_t, 256> key = defaultKey();
+    std::array<uint8_t, 16> tableOrder = PixelImage{}.tableOrder;
     std::istringstream in(content);
     std::string line;
     int lineNumber = 0;
@@ -142,12 +143,31 @@ std::vector<PixelImage> readPixelArt(const std::string& content, const std::stri
             if (width < 1 || height < 1 || width > kMaxDimension || height > kMaxDimension)
                 fail("image size must be 1 to " + std::to_string(kMaxDimension) + " pixels each way");
             PixelImage image;
+            image.tableOrder = tableOrder;
             image.width = width;
             image.height = height;
             image.where = {fileName, lineNumber};
             image.pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
             images.push_back(std::move(image));
             rowsWanted = height;
+        } else if (w[0] == "palette") {
+            // The order of the 16 colours in the colour table of the images
+            // that follow, for bitmaps whose table must come in a given order.
+            if (w.size() != 17)
+                fail("expected 'palette' and the 16 standard colours in the order of the table");
+            std::array<bool, 16> named{};
+            for (size_t i = 0; i < 16; ++i) {
+                uint8_t value = kUnmapped;
+                for (const auto& n : kColourNames)
+                    if (strcasecmp(n.name, w[i + 1].c_str()) == 0)
+                        value = n.value;
+                if (value >= 16)
+                    fail("'" + w[i + 1] + "' is not one of the 16 standard colours");
+                if (named[value])
+                    fail("palette names '" + w[i + 1] + "' twice");
+                named[value] = true;
+                tableOrder[i] = value;
+            }
         } else if (w[0] == "hotspot") {
             int hx = 0, hy = 0;
             if (images.empty())
@@ -161,7 +181,7 @@ std::vector<PixelImage> readPixelArt(const std::string& content, const std::stri
             image.hotspotY = hy;
             image.hasHotspot = true;
         } else {
-            fail("expected 'image', 'key' or 'hotspot', found '" + w[0] + "'");
+            fail("expected 'image', 'key', 'palette' or 'hotspot', found '" + w[0] + "'");
         }
     }
     if (rowsWanted > 0) {

@@ -4,6 +4,7 @@
 
 #include "platform/rc/CompileError.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,8 +23,11 @@ struct PixelImage {
     int hotspotX = 0;
     int hotspotY = 0;
     bool hasHotspot = false;
-    std::vector<uint8_t> pixels; // row-major, top row first
-    Location where;              // the line that starts the image
+    std::vector<uint8_t> pixels; // row-major, top row first, standard palette indexes
+    // The colour table as written: entry i is standard colour tableOrder[i].
+    // The standard order unless the file has a 'palette' line.
+    std::array<uint8_t, 16> tableOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    Location where; // the line that starts the image
 
     uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + x]; }
 };

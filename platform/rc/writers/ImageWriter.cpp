@@ -26,8 +26,9 @@ void putInfoHeader(ByteWriter& out, int width, int height, int bitsPerPixel, uin
     out.put32(0);
 }
 
-void putStandardPalette(ByteWriter& out) {
-    for (const PaletteColour& c : kStandardPalette) {
+void putColourTable(ByteWriter& out, const PixelImage& image) {
+    for (uint8_t standard : image.tableOrder) {
+        const PaletteColour& c = kStandardPalette[standard];
         out.put8(c.blue);
         out.put8(c.green);
         out.put8(c.red);
@@ -35,12 +36,21 @@ void putStandardPalette(ByteWriter& out) {
     }
 }
 
-uint8_t colourIndex(uint8_t p) {
+uint8_t standardColour(uint8_t p) {
     if (p == pixel::Transparent)
         return pixel::Black;
     if (p == pixel::Inverted)
         return pixel::White;
     return p;
+}
+
+// Where the image's colour table holds the pixel's colour.
+uint8_t tableIndex(const PixelImage& image, uint8_t p) {
+    const uint8_t standard = standardColour(p);
+    for (uint8_t i = 0; i < 16; ++i)
+        if (image.tableOrder[i] == standard)
+            return i;
+    return standard;
 }
 
 bool masked(uint8_t p) { return p == pixel::Transparent || p == pixel::Inverted; }
@@ -51,7 +61,7 @@ void put4BitRows(ByteWriter& out, const PixelImage& image) {
     for (int y = image.height - 1; y >= 0; --y) {
         std::vector<uint8_t> row(stride, 0);
         for (int x = 0; x < image.width; ++x) {
-            uint8_t v = colourIndex(image.at(x, y));
+            uint8_t v = tableIndex(image, image.at(x, y));
             row[static_cast<size_t>(x) / 2] |= static_cast<uint8_t>((x % 2 == 0) ? v << 4 : v);
         }
         out.putBytes(row);
@@ -78,7 +88,7 @@ uint32_t imageBytes(const PixelImage& image, int bitsPerPixel) {
 std::vector<uint8_t> writeBitmap(const PixelImage& image) {
     ByteWriter out;
     putInfoHeader(out, image.width, image.height, 4, imageBytes(image, 4));
-    putStandardPalette(out);
+    putColourTable(out, image);
     put4BitRows(out, image);
     return out.take();
 }
@@ -86,7 +96,7 @@ std::vector<uint8_t> writeBitmap(const PixelImage& image) {
 std::vector<uint8_t> writeIconImage(const PixelImage& image) {
     ByteWriter out;
     putInfoHeader(out, image.width, image.height * 2, 4, imageBytes(image, 4) + imageBytes(image, 1));
-    putStandardPalette(out);
+    putColourTable(out, image);
     put4BitRows(out, image);
     put1BitRows(out, image, masked);
     return out.take();
@@ -99,7 +109,7 @@ std::vector<uint8_t> writeCursorImage(const PixelImage& image) {
     putInfoHeader(out, image.width, image.height * 2, 1, imageBytes(image, 1) * 2);
     out.put32(0x00000000); // black
     out.put32(0x00FFFFFF); // white
-    put1BitRows(out, image, [](uint8_t p) { return colourIndex(p) == pixel::White; });
+    put1BitRows(out, image, [](uint8_t p) { return standardColour(p) == pixel::White; });
     put1BitRows(out, image, masked);
     return out.take();
 }
