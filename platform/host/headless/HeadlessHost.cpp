@@ -50,7 +50,7 @@ void HeadlessHost::queueEvent(const Event& event) {
     } else if (event.kind == Event::Kind::KeyDown && !event.repeat) {
         lockKeys_.press(event.virtualKey);
     }
-    queue_.push_back(event);
+    input_.push(event);
 }
 
 void HeadlessHost::beginWait(uint32_t milliseconds) {
@@ -106,31 +106,27 @@ bool HeadlessHost::finishPendingWait(uint32_t deadline, bool& timeReached) {
     if (deadline < *waitEnd_) {
         if (!poll) {
             now_ = deadline;
-            consecutivePolls_ = 0;
+            input_.endPolls();
             timeReached = true;
             return true;
         }
         // A loop that only polls gets its wait's time at once after a while.
-        if (++consecutivePolls_ < pollLimit_) {
+        if (input_.stillPolling(pollLimit_)) {
             timeReached = true;
             return true;
         }
     }
     now_ = std::max(now_, *waitEnd_);
     waitEnd_.reset();
-    consecutivePolls_ = 0;
+    input_.endPolls();
     timeReached = deadline <= now_;
     return timeReached;
 }
 
 bool HeadlessHost::waitEvent(Event& event, uint32_t deadline) {
     for (;;) {
-        if (!queue_.empty()) {
-            event = std::move(queue_.front());
-            queue_.pop_front();
-            consecutivePolls_ = 0;
+        if (input_.take(event))
             return true;
-        }
         bool timeReached = false;
         if (finishPendingWait(deadline, timeReached)) {
             if (timeReached)
@@ -141,15 +137,15 @@ bool HeadlessHost::waitEvent(Event& event, uint32_t deadline) {
         // reaches the end of its input as one that waits does, and does not
         // spin for ever.
         const bool poll = deadline <= now_;
-        if (poll && ++consecutivePolls_ < pollLimit_)
+        if (poll && input_.stillPolling(pollLimit_))
             return false;
-        consecutivePolls_ = 0;
+        input_.endPolls();
         if (!script_ || !script_->runNext(*this))
             throw ScriptExit(ScriptExit::StillRunning, "program still running");
         // A command that queued no input (show, close, dump, a clipboard
         // change) may still have given the program work: posted messages or
         // windows to repaint. Let it run before the next command.
-        if (queue_.empty() && !waitEnd_)
+        if (input_.empty() && !waitEnd_)
             return false;
     }
 }

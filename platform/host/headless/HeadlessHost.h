@@ -17,12 +17,12 @@
 #pragma once
 
 #include "platform/host/Host.h"
+#include "platform/host/InputQueue.h"
 #include "platform/host/LockKeys.h"
 #include "platform/host/script/ScriptRunner.h"
 #include "platform/host/script/ScriptTarget.h"
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,7 +31,7 @@ namespace host {
 
 class HeadlessHost final : public Host, public ScriptTarget {
 public:
-    static constexpr int defaultPollLimit = 64;
+    static constexpr int defaultPollLimit = InputQueue::defaultPollLimit;
 
     explicit HeadlessHost(int width = 800, int height = 600, PixelFormat format = PixelFormat::Rgb32);
 
@@ -62,7 +62,7 @@ public:
 
     // For tests.
     void pushEvent(const Event& event) { queueEvent(event); }
-    size_t queuedEvents() const { return queue_.size(); }
+    size_t queuedEvents() const { return input_.size(); }
     void advanceClock(uint32_t milliseconds) { now_ += milliseconds; }
     const std::vector<unsigned>& beeps() const { return beeps_; }
     const std::optional<std::string>& clipboard() const { return clipboard_; }
@@ -81,9 +81,8 @@ private:
     Surface surface_;
     std::array<PaletteEntry, 256> palette_{};
     uint32_t now_ = 0;
-    std::deque<Event> queue_;
+    InputQueue input_;
     std::optional<uint32_t> waitEnd_;
-    int consecutivePolls_ = 0;
     int pollLimit_ = defaultPollLimit;
     std::unique_ptr<ScriptRunner> script_;
     int mouseX_ = 0, mouseY_ = 0;

@@ -2,7 +2,6 @@
 
 #include "platform/host/ScriptExit.h"
 #include "platform/host/VirtualKeys.h"
-#include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/png/PngWriter.h"
 #include "platform/host/sdl/SdlKeyMap.h"
 #include "platform/host/text/CodePage1252.h"
@@ -182,7 +181,7 @@ void SdlHost::queueEvent(const Event& event) {
         mouseY_ = event.y;
         SDL_WarpMouseInWindow(window_, event.x * scale_ + scale_ / 2, event.y * scale_ + scale_ / 2);
     }
-    queue_.push_back(event);
+    input_.push(event);
 }
 
 void SdlHost::translate(const SDL_Event& sdl) {
@@ -209,7 +208,7 @@ void SdlHost::translate(const SDL_Event& sdl) {
         if (x != mouseX_ || y != mouseY_) {
             Event move;
             move.x = mouseX_ = x, move.y = mouseY_ = y;
-            queue_.push_back(move);
+            input_.push(move);
         }
         // Double clicks are the platform's to decide, by its own timing.
         event.kind = sdl.type == SDL_MOUSEBUTTONDOWN ? Event::Kind::MouseDown : Event::Kind::MouseUp;
@@ -269,7 +268,7 @@ void SdlHost::translate(const SDL_Event& sdl) {
     default:
         return;
     }
-    queue_.push_back(std::move(event));
+    input_.push(std::move(event));
 }
 
 void SdlHost::beginWait(uint32_t milliseconds) { scriptWaitEnd_ = now() + milliseconds; }
@@ -312,9 +311,9 @@ bool SdlHost::runScript(uint32_t deadline) {
             return false;
         scriptWaitEnd_.reset();
     }
-    if (deadline <= time && ++consecutivePolls_ < HeadlessHost::defaultPollLimit)
+    if (deadline <= time && input_.stillPolling(InputQueue::defaultPollLimit))
         return false;
-    consecutivePolls_ = 0;
+    input_.endPolls();
     if (!script_->runNext(*this))
         throw ScriptExit(ScriptExit::StillRunning, "program still running");
     return true;
@@ -322,12 +321,8 @@ bool SdlHost::runScript(uint32_t deadline) {
 
 bool SdlHost::waitEvent(Event& event, uint32_t deadline) {
     for (;;) {
-        if (!queue_.empty()) {
-            event = std::move(queue_.front());
-            queue_.pop_front();
-            consecutivePolls_ = 0;
+        if (input_.take(event))
             return true;
-        }
         SDL_Event sdl;
         if (SDL_PollEvent(&sdl)) {
             translate(sdl);
@@ -336,7 +331,7 @@ bool SdlHost::waitEvent(Event& event, uint32_t deadline) {
         if (runScript(deadline)) {
             // As on the headless host: a command that queued no input may
             // still have given the program work, so it runs before the next.
-            if (queue_.empty() && !scriptWaitEnd_)
+            if (input_.empty() && !scriptWaitEnd_)
                 return false;
             continue;
         }

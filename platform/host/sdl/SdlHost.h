@@ -8,11 +8,11 @@
 #pragma once
 
 #include "platform/host/Host.h"
+#include "platform/host/InputQueue.h"
 #include "platform/host/LockKeys.h"
 #include "platform/host/script/ScriptRunner.h"
 #include "platform/host/script/ScriptTarget.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,13 +78,12 @@ private:
     std::vector<uint32_t> converted_;
     Surface surface_;
     PaletteEntry palette_[256]{};
-    std::deque<Event> queue_;
+    InputQueue input_;
     std::vector<std::string> droppedFiles_;
     int mouseX_ = 0, mouseY_ = 0;
     LockKeys lockKeys_;
     std::unique_ptr<ScriptRunner> script_;
     std::optional<uint32_t> scriptWaitEnd_;
-    int consecutivePolls_ = 0;
 };
 
 } // namespace host
