@@ -9,8 +9,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -183,6 +187,74 @@ TEST_F(ScriptRun, ShotsAndDumpsGoToTheBaseDirectory) {
     EXPECT_EQ(line, "0 0001 #32769 0 \"\"");
     EXPECT_EQ(host_->script()->shots(), std::vector<std::string>{base_ + "/a.png"});
     std::filesystem::remove_all(base_);
+}
+
+// A shot or dump replaces a regular file or makes a new one, and nothing
+// else: a device, a FIFO, a folder or a symbolic link at the target stays as
+// it was, and the script stops with status 2. A link planted at a temporary
+// name (the one earlier versions used) is never written through.
+TEST_F(ScriptRun, ShotsAndDumpsReplaceOnlyRegularFiles) {
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/sixteen-run-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    base_ = pattern;
+    const std::string target = base_ + "/target.png";
+    const std::string victim = base_ + "/victim";
+    auto readVictim = [&] {
+        std::ifstream in(victim);
+        std::string text;
+        std::getline(in, text);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> plant; // false: cannot be made here (a device node needs root)
+        std::function<bool()> unchanged;
+    } targets[] = {
+        {"a FIFO", [&] { return mkfifo(target.c_str(), 0600) == 0; }, [&] { return fs::is_fifo(target); }},
+        {"a device node", [&] { return mknod(target.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         [&] { return fs::is_character_file(target); }},
+        {"a folder", [&] { return fs::create_directory(target); }, [&] { return fs::is_directory(target); }},
+        {"a link to a file",
+         [&] {
+             fs::create_symlink(victim, target);
+             return true;
+         },
+         [&] { return fs::is_symlink(target) && readVictim() == "victim"; }},
+        {"a dangling link",
+         [&] {
+             fs::create_symlink(base_ + "/nowhere", target);
+             return true;
+         },
+         [&] { return fs::is_symlink(target) && !fs::exists(base_ + "/nowhere"); }},
+    };
+    for (const char* command : {"shot", "dump"}) {
+        for (const auto& t : targets) {
+            SCOPED_TRACE(std::string(command) + " over " + t.what);
+            fs::remove_all(target);
+            std::ofstream(victim) << "victim\n";
+            if (!t.plant())
+                continue;
+            fresh();
+            load(std::string(command) + " target.png\n");
+            runToEnd();
+            EXPECT_EQ(status_, ScriptExit::Malformed);
+            EXPECT_EQ(message_.rfind("s.txt:1: cannot write " + target + ": ", 0), 0u) << message_;
+            EXPECT_TRUE(t.unchanged());
+        }
+        SCOPED_TRACE(std::string(command) + " beside a planted link");
+        fs::remove_all(target);
+        std::ofstream(victim) << "victim\n";
+        fs::create_symlink(victim, target + ".part" + std::to_string(getpid()));
+        fresh();
+        load(std::string(command) + " target.png\n");
+        runToEnd();
+        EXPECT_EQ(status_, ScriptExit::StillRunning) << message_;
+        EXPECT_EQ(readVictim(), "victim");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+        fs::remove(target + ".part" + std::to_string(getpid()));
+    }
+    fs::remove_all(base_);
 }
 
 TEST_F(ScriptRun, WaitAdvancesTheClockStoppingAtEachDeadline) {

@@ -1,12 +1,11 @@
 #include "platform/host/png/PngWriter.h"
 
+#include "platform/host/file/AtomicFile.h"
+
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
-#include <unistd.h>
 
 namespace host {
 
@@ -61,31 +60,16 @@ bool PngWriter::writeRgb(const std::string& path, int width, int height, const u
         error = "bad picture size";
         return false;
     }
-    const std::string temporary = path + ".part" + std::to_string(getpid());
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        error = std::string("cannot create ") + path + ": " + std::strerror(errno);
+    auto file = AtomicFile::open(path, error);
+    if (!file)
+        return false;
+    FILE* stream = file->stream();
+    PngFailure failure;
+    if (!stream || !encode(stream, width, height, rgb, failure)) {
+        error = "cannot write " + path + ": " + (stream ? failure.message : std::string("out of memory"));
         return false;
     }
-    PngFailure failure;
-    bool written = encode(file, width, height, rgb, failure);
-    if (std::fflush(file) != 0 && written) {
-        failure.message = std::strerror(errno);
-        written = false;
-    }
-    if (std::fclose(file) != 0 && written) {
-        failure.message = std::strerror(errno);
-        written = false;
-    }
-    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        failure.message = std::strerror(errno);
-        written = false;
-    }
-    if (!written) {
-        std::remove(temporary.c_str());
-        error = "cannot write " + path + ": " + failure.message;
-    }
-    return written;
+    return file->commit(error);
 }
 
 } // namespace host

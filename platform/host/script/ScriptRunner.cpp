@@ -2,14 +2,10 @@
 
 #include "platform/host/ScriptExit.h"
 #include "platform/host/VirtualKeys.h"
+#include "platform/host/file/AtomicFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <unistd.h>
 
 namespace host {
 
@@ -53,31 +49,6 @@ bool strokeForCharacter(char c, KeyStroke& stroke) {
     } else if (c == ' ') {
         stroke.virtualKey = VK_SPACE;
     } else {
-        return false;
-    }
-    return true;
-}
-
-// Writes beside the final name and renames, so a reader never sees half.
-bool writeFileAtomically(const std::string& path, const std::string& text, std::string& error) {
-    const std::string temporary = path + ".part" + std::to_string(getpid());
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            error = "cannot create " + path + ": " + std::strerror(errno);
-            return false;
-        }
-        file << text;
-        file.flush();
-        if (!file) {
-            error = "cannot write " + path;
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        std::remove(temporary.c_str());
         return false;
     }
     return true;
@@ -289,7 +260,7 @@ void ScriptRunner::dump(const ScriptCommand& command, ScriptTarget& target) {
         return;
     }
     std::string error;
-    if (!writeFileAtomically(outputPath(command.text), text, error))
+    if (!host::writeFileAtomically(outputPath(command.text), text, error))
         fail(command, error);
 }
 
