@@ -131,6 +131,67 @@ TEST(ScriptParser, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
     EXPECT_EQ(script.commands[1].kind, Kind::Quit);
 }
 
+// Editors end lines with LF, CR LF or a lone CR, and may begin a UTF-8 file
+// with a byte-order mark; each reads as the lines the user sees.
+TEST(ScriptParser, ReadsLinesAsTheEditorEndedThem) {
+    const struct {
+        const char* script;
+        std::vector<Kind> kinds;
+        std::vector<int> lines;
+    } cases[] = {
+        {"move 1 1\rclick 2 2\rquit", {Kind::Move, Kind::Click, Kind::Quit}, {1, 2, 3}},
+        {"move 1 1\r\n\r\nquit\r\n", {Kind::Move, Kind::Quit}, {1, 3}},
+        {"move 1 1\n\rquit", {Kind::Move, Kind::Quit}, {1, 3}},
+        {"type \"a\"\rquit\r", {Kind::Type, Kind::Quit}, {1, 2}},
+        {"\xEF\xBB\xBFmove 1 1\r\nquit", {Kind::Move, Kind::Quit}, {1, 2}},
+        {"\xEF\xBB\xBF# a comment first\nquit", {Kind::Quit}, {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        Script script;
+        std::string error;
+        ASSERT_TRUE(ScriptParser::parse(c.script, "t.txt", script, error)) << error;
+        std::vector<Kind> kinds;
+        std::vector<int> lines;
+        for (const ScriptCommand& command : script.commands) {
+            kinds.push_back(command.kind);
+            lines.push_back(command.line);
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// A message quotes at most 80 characters of what the script says (a UTF-8
+// character counts as one and is never cut), with control bytes escaped.
+TEST(ScriptParser, QuotesAShortReadableExcerptOfTheInput) {
+    const std::string eighty(80, 'x');
+    std::string accents;
+    for (int i = 0; i < 100; ++i)
+        accents += "\xC3\xA9";
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {std::string(300, 'x'), "t.txt:1: unknown command '" + eighty + "...'"},
+        {eighty, "t.txt:1: unknown command '" + eighty + "'"},
+        {"key " + accents, "t.txt:1: key: unknown key '" + accents.substr(0, 160) + "...'"},
+        {"move " + std::string(200, '9') + " 1", "t.txt:1: move: '" + std::string(80, '9') + "...' is not a number"},
+        {"move -" + std::string(100, '0') + "40000 1",
+         "t.txt:1: move: coordinate -" + std::string(79, '0') + "... is out of range"},
+        {std::string("key a\x01\x1B\x7F"), "t.txt:1: key: unknown key 'a\\x01\\x1B\\x7F'"},
+        {"wait \"\t5\"", "t.txt:1: wait: '\\t5' is not a number of milliseconds"},
+        {"move 1 1\n\xEF\xBB\xBFquit", "t.txt:2: unknown command '\xEF\xBB\xBFquit'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 40));
+        Script script;
+        std::string error;
+        EXPECT_FALSE(ScriptParser::parse(c.script, "t.txt", script, error));
+        EXPECT_EQ(error, c.message);
+    }
+}
+
 TEST(ScriptParser, NamesFileAndLineOfTheFirstMalformedLine) {
     const struct {
         const char* script;

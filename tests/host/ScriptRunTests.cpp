@@ -172,6 +172,28 @@ TEST_F(ScriptRun, ANameThatMatchesNoWindowStopsWithStatusTwo) {
     }
 }
 
+// Names and files a command could not use are quoted in part: at most 80
+// characters, control bytes escaped.
+TEST_F(ScriptRun, MessagesQuoteAShortExcerptOfTheInput) {
+    const std::string folder = std::string("no\x01such/") + std::string(200, 'd');
+    const struct {
+        std::string script;
+        std::string message;
+    } cases[] = {
+        {"click \"" + std::string(100, 'N') + "\"", "s.txt:1: no window named \"" + std::string(80, 'N') + "...\""},
+        {"dump " + folder + "/tree.txt",
+         "s.txt:1: cannot create a file beside no\\x01such/" + std::string(72, 'd') + "...: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 20));
+        fresh();
+        load(c.script);
+        runToEnd();
+        EXPECT_EQ(status_, ScriptExit::Malformed);
+        EXPECT_EQ(message_, c.message);
+    }
+}
+
 TEST_F(ScriptRun, ShotsAndDumpsGoToTheBaseDirectory) {
     char pattern[] = "/tmp/sixteen-run-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -255,6 +277,30 @@ TEST_F(ScriptRun, ShotsAndDumpsReplaceOnlyRegularFiles) {
         fs::remove(target + ".part" + std::to_string(getpid()));
     }
     fs::remove_all(base_);
+}
+
+// A long text is typed one character a round, as a user types it: the
+// program has the characters in order, and the queue never holds more than
+// one character's keys.
+TEST_F(ScriptRun, ATypedTextComesOneCharacterAtATime) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "aB c!";
+    load("type \"" + text + "\"\nkey Enter");
+    std::string typed;
+    size_t mostQueued = 0;
+    Event event;
+    try {
+        for (;;) {
+            if (host_->waitEvent(event, UINT32_MAX) && event.kind == K::Text)
+                typed += event.text;
+            mostQueued = std::max(mostQueued, host_->queuedEvents());
+        }
+    } catch (const ScriptExit& exit) {
+        EXPECT_EQ(exit.status(), ScriptExit::StillRunning);
+    }
+    EXPECT_EQ(typed, text);
+    EXPECT_LE(mostQueued, 4u);
 }
 
 TEST_F(ScriptRun, WaitAdvancesTheClockStoppingAtEachDeadline) {

@@ -1,9 +1,10 @@
 #include "platform/host/script/ScriptParser.h"
 
+#include "platform/host/script/InputExcerpt.h"
 #include "platform/host/text/CodePage1252.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <string_view>
 
 namespace host {
@@ -21,6 +22,27 @@ public:
     std::string message;
 };
 
+// A word or text of the script as a message quotes it.
+std::string cite(const std::string& text) { return "'" + excerpt(text) + "'"; }
+
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The next line of text from pos, without its ending; a line ends at LF,
+// CR LF or a lone CR, whichever the file's editor wrote. False at the end.
+bool nextLine(std::string_view text, size_t& pos, std::string_view& line) {
+    if (pos >= text.size())
+        return false;
+    const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+    line = text.substr(pos, end - pos);
+    pos = end;
+    if (end < text.size()) {
+        pos = end + 1;
+        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n')
+            ++pos;
+    }
+    return true;
+}
+
 // Splits a line into words and quoted strings; a `#` outside quotes at the
 // start of a token ends the line.
 std::vector<Token> tokenize(std::string_view line) {
@@ -28,7 +50,7 @@ std::vector<Token> tokenize(std::string_view line) {
     size_t pos = 0;
     while (pos < line.size()) {
         const char c = line[pos];
-        if (c == ' ' || c == '\t' || c == '\r') {
+        if (c == ' ' || c == '\t') {
             ++pos;
             continue;
         }
@@ -51,10 +73,10 @@ std::vector<Token> tokenize(std::string_view line) {
             }
             if (!closed)
                 throw LineError("missing closing quote");
-            if (pos < line.size() && line[pos] != ' ' && line[pos] != '\t' && line[pos] != '\r')
+            if (pos < line.size() && line[pos] != ' ' && line[pos] != '\t')
                 throw LineError("expected a space after the closing quote");
         } else {
-            while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t' && line[pos] != '\r') {
+            while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') {
                 if (line[pos] == '"')
                     throw LineError("unexpected quote inside a word");
                 token.text += line[pos++];
@@ -95,15 +117,15 @@ private:
         const char* end = begin + token.text.size();
         auto [last, result] = std::from_chars(begin, end, value);
         if (token.quoted || token.text.empty() || result != std::errc() || last != end)
-            fail("'" + token.text + "' is not a number");
+            fail(cite(token.text) + " is not a number");
         if (value < -32768 || value > 32767)
-            fail("coordinate " + token.text + " is out of range");
+            fail("coordinate " + excerpt(token.text) + " is out of range");
         return value;
     }
 
     std::string quoted(size_t i, const char* what) const {
         if (!operand(i).quoted)
-            fail(std::string("expected ") + what + " in double quotes, got '" + operand(i).text + "'");
+            fail(std::string("expected ") + what + " in double quotes, got " + cite(operand(i).text));
         return operand(i).text;
     }
 
@@ -115,7 +137,7 @@ private:
             return MouseButton::Left;
         if (!token.quoted && token.text == "right")
             return MouseButton::Right;
-        fail("expected left or right, got '" + token.text + "'");
+        fail("expected left or right, got " + cite(token.text));
     }
 
     // `move X Y` or `move "Name"`, and the same for click and dblclick.
@@ -134,7 +156,7 @@ private:
         expectOperands(1, 1, "one key name");
         auto stroke = parseKeyName(operand(0).text);
         if (operand(0).quoted || !stroke)
-            fail("unknown key '" + operand(0).text + "'");
+            fail("unknown key " + cite(operand(0).text));
         command_.key = *stroke;
     }
 
@@ -144,7 +166,7 @@ private:
         uint64_t value = 0;
         auto [last, result] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (operand(0).quoted || text.empty() || result != std::errc() || last != text.data() + text.size())
-            fail("'" + text + "' is not a number of milliseconds");
+            fail(cite(text) + " is not a number of milliseconds");
         if (value > ScriptParser::maxWait)
             fail("at most " + std::to_string(ScriptParser::maxWait) + " milliseconds");
         command_.milliseconds = static_cast<uint32_t>(value);
@@ -164,7 +186,7 @@ private:
         command_.window = programText(quoted(0, "a window name"));
         const std::string& state = operand(1).text;
         if (operand(1).quoted || (state != "minimize" && state != "maximize" && state != "restore" && state != "hide"))
-            fail("expected minimize, maximize, restore or hide, got '" + state + "'");
+            fail("expected minimize, maximize, restore or hide, got " + cite(state));
         command_.text = state;
     }
 
@@ -239,7 +261,7 @@ void CommandReader::read() {
         command_.kind = Kind::Quit;
         expectOperands(0, 0, "nothing");
     } else {
-        throw LineError("unknown command '" + name + "'");
+        throw LineError("unknown command " + cite(name));
     }
 }
 
@@ -248,11 +270,16 @@ void CommandReader::read() {
 bool ScriptParser::parse(const std::string& text, const std::string& fileName, Script& script, std::string& error) {
     script.fileName = fileName;
     script.commands.clear();
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
+    std::string_view rest = text;
+    // An editor may begin a UTF-8 file with a byte-order mark; it is no
+    // part of the first command.
+    if (rest.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
+        rest.remove_prefix(utf8ByteOrderMark.size());
     const bool utf8File = isUtf8(text);
-    while (std::getline(lines, line)) {
+    size_t pos = 0;
+    std::string_view line;
+    int number = 0;
+    while (nextLine(rest, pos, line)) {
         ++number;
         try {
             std::vector<Token> tokens = tokenize(line);

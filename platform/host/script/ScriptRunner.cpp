@@ -3,6 +3,7 @@
 #include "platform/host/ScriptExit.h"
 #include "platform/host/VirtualKeys.h"
 #include "platform/host/file/AtomicFile.h"
+#include "platform/host/script/InputExcerpt.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,10 +61,8 @@ ScriptRunner::ScriptRunner(Script script, std::ostream& out, std::string baseDir
     : script_(std::move(script)), out_(out), baseDirectory_(std::move(baseDirectory)) {}
 
 bool ScriptRunner::runNext(ScriptTarget& target) {
-    if (!rounds_.empty()) {
-        for (const Event& event : rounds_.front())
-            target.queueEvent(event);
-        rounds_.pop_front();
+    if (roundsLeft_) {
+        queueRound(target);
         return true;
     }
     if (ended_ || next_ >= script_.commands.size()) {
@@ -83,6 +82,14 @@ void ScriptRunner::fail(const ScriptCommand& command, const std::string& what) c
     throw ScriptExit(ScriptExit::Malformed, script_.fileName + ":" + std::to_string(command.line) + ": " + what);
 }
 
+// The writer's message names the whole path; the script's message quotes
+// it as it quotes every other input.
+void ScriptRunner::failToWrite(const ScriptCommand& command, const std::string& path, std::string error) const {
+    if (const size_t at = error.find(path); at != std::string::npos)
+        error.replace(at, path.size(), excerpt(path));
+    fail(command, error);
+}
+
 void ScriptRunner::position(const ScriptCommand& command, ScriptTarget& target, int& x, int& y) const {
     if (!command.window) {
         x = command.x;
@@ -92,7 +99,7 @@ void ScriptRunner::position(const ScriptCommand& command, ScriptTarget& target, 
     Desktop* desktop = target.scriptHost().desktop();
     Rect rect;
     if (!desktop || !desktop->findWindow(*command.window, rect))
-        fail(command, "no window named \"" + *command.window + "\"");
+        fail(command, "no window named \"" + excerpt(*command.window) + "\"");
     x = rect.left + (rect.right - rect.left) / 2;
     y = rect.top + (rect.bottom - rect.top) / 2;
 }
@@ -131,7 +138,10 @@ void ScriptRunner::perform(const ScriptCommand& command, ScriptTarget& target) {
         break;
     }
     case Kind::Drag:
-        queueDrag(command, target);
+    case Kind::Type:
+        roundsLeft_ = true;
+        round_ = 0;
+        queueRound(target);
         break;
     case Kind::Key:
         queueKey(command, target, true, true);
@@ -142,9 +152,6 @@ void ScriptRunner::perform(const ScriptCommand& command, ScriptTarget& target) {
     case Kind::KeyUp:
         queueKey(command, target, false, true);
         break;
-    case Kind::Type:
-        queueText(command.text, target);
-        break;
     case Kind::Wait:
         target.beginWait(command.milliseconds);
         break;
@@ -152,7 +159,7 @@ void ScriptRunner::perform(const ScriptCommand& command, ScriptTarget& target) {
         const std::string path = outputPath(command.text);
         std::string error;
         if (!target.saveScreenshot(path, error))
-            fail(command, error);
+            failToWrite(command, path, error);
         shots_.push_back(path);
         break;
     }
@@ -173,13 +180,13 @@ void ScriptRunner::perform(const ScriptCommand& command, ScriptTarget& target) {
     case Kind::Show: {
         Desktop* desktop = target.scriptHost().desktop();
         if (!desktop || !desktop->showWindow(*command.window, command.text))
-            fail(command, "no window named \"" + *command.window + "\"");
+            fail(command, "no window named \"" + excerpt(*command.window) + "\"");
         break;
     }
     case Kind::Close: {
         Desktop* desktop = target.scriptHost().desktop();
         if (!desktop || !desktop->closeWindow(*command.window))
-            fail(command, "no window named \"" + *command.window + "\"");
+            fail(command, "no window named \"" + excerpt(*command.window) + "\"");
         break;
     }
     case Kind::Quit:
@@ -213,13 +220,26 @@ void ScriptRunner::queueKey(const ScriptCommand& command, ScriptTarget& target, 
     }
 }
 
-void ScriptRunner::queueText(const std::string& text, ScriptTarget& target) {
-    for (char c : text) {
-        KeyStroke stroke;
-        if (!strokeForCharacter(c, stroke)) {
-            target.queueEvent(textEvent(std::string(1, c)));
-            continue;
-        }
+void ScriptRunner::queueRound(ScriptTarget& target) {
+    // The command under way is the last one begun.
+    const ScriptCommand& command = script_.commands[next_ - 1];
+    const bool last = command.kind == ScriptCommand::Kind::Drag ? queueDragRound(command, round_, target)
+                                                                : queueTypeRound(command, round_, target);
+    ++round_;
+    if (last)
+        roundsLeft_ = false;
+}
+
+// One character a round, as a user types: the program has handled it before
+// the next comes, and a long text never waits in the queue whole.
+bool ScriptRunner::queueTypeRound(const ScriptCommand& command, size_t round, ScriptTarget& target) {
+    if (round >= command.text.size())
+        return true;
+    const char c = command.text[round];
+    KeyStroke stroke;
+    if (!strokeForCharacter(c, stroke)) {
+        target.queueEvent(textEvent(std::string(1, c)));
+    } else {
         if (stroke.shift)
             target.queueEvent(keyEvent(Event::Kind::KeyDown, VK_SHIFT));
         target.queueEvent(keyEvent(Event::Kind::KeyDown, stroke.virtualKey));
@@ -228,23 +248,29 @@ void ScriptRunner::queueText(const std::string& text, ScriptTarget& target) {
         if (stroke.shift)
             target.queueEvent(keyEvent(Event::Kind::KeyUp, VK_SHIFT));
     }
+    return round + 1 == command.text.size();
 }
 
-void ScriptRunner::queueDrag(const ScriptCommand& command, ScriptTarget& target) {
-    target.queueEvent(mouseEvent(Event::Kind::MouseMove, command.x, command.y));
-    target.queueEvent(mouseEvent(Event::Kind::MouseDown, command.x, command.y));
-    // Steps of at most eight pixels (and no more than 32 of them), each a
-    // round of its own, so the program sees the mouse travel.
+// The press, then steps of at most eight pixels (and no more than 32 of
+// them), each a round of its own so that the program sees the mouse travel,
+// then the release.
+bool ScriptRunner::queueDragRound(const ScriptCommand& command, size_t round, ScriptTarget& target) {
     const int dx = command.x2 - command.x;
     const int dy = command.y2 - command.y;
     const int distance = std::max(std::abs(dx), std::abs(dy));
-    const int steps = std::clamp((distance + 7) / 8, 1, 32);
-    for (int i = 1; i <= steps; ++i) {
-        const int x = command.x + dx * i / steps;
-        const int y = command.y + dy * i / steps;
-        rounds_.push_back({mouseEvent(Event::Kind::MouseMove, x, y)});
+    const auto steps = static_cast<size_t>(std::clamp((distance + 7) / 8, 1, 32));
+    if (round == 0) {
+        target.queueEvent(mouseEvent(Event::Kind::MouseMove, command.x, command.y));
+        target.queueEvent(mouseEvent(Event::Kind::MouseDown, command.x, command.y));
+    } else if (round <= steps) {
+        const int step = static_cast<int>(round);
+        const int count = static_cast<int>(steps);
+        target.queueEvent(
+            mouseEvent(Event::Kind::MouseMove, command.x + dx * step / count, command.y + dy * step / count));
+    } else {
+        target.queueEvent(mouseEvent(Event::Kind::MouseUp, command.x2, command.y2));
     }
-    rounds_.push_back({mouseEvent(Event::Kind::MouseUp, command.x2, command.y2)});
+    return round > steps;
 }
 
 void ScriptRunner::dump(const ScriptCommand& command, ScriptTarget& target) {
@@ -259,9 +285,10 @@ void ScriptRunner::dump(const ScriptCommand& command, ScriptTarget& target) {
         out_.flush();
         return;
     }
+    const std::string path = outputPath(command.text);
     std::string error;
-    if (!host::writeFileAtomically(outputPath(command.text), text, error))
-        fail(command, error);
+    if (!host::writeFileAtomically(path, text, error))
+        failToWrite(command, path, error);
 }
 
 } // namespace host

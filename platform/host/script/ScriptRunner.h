@@ -3,14 +3,13 @@
 // The host calls runNext() from inside waitEvent() whenever its own queue is
 // empty and the program waits (or has only polled for a while). A command
 // queues input, lets time pass, saves a picture, or asks the desktop for
-// something; a command that makes several rounds of input (a drag) hands out
-// one round per call, so that the program runs between them.
+// something; a command that makes several rounds of input (a drag, a typed
+// text) hands out one round per call, so that the program runs between them.
 #pragma once
 
 #include "platform/host/script/Script.h"
 #include "platform/host/script/ScriptTarget.h"
 
-#include <deque>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,11 +34,13 @@ public:
 private:
     void perform(const ScriptCommand& command, ScriptTarget& target);
     [[noreturn]] void fail(const ScriptCommand& command, const std::string& what) const;
+    [[noreturn]] void failToWrite(const ScriptCommand& command, const std::string& path, std::string error) const;
     void position(const ScriptCommand& command, ScriptTarget& target, int& x, int& y) const;
     std::string outputPath(const std::string& file) const;
     void queueKey(const ScriptCommand& command, ScriptTarget& target, bool press, bool release);
-    void queueText(const std::string& text, ScriptTarget& target);
-    void queueDrag(const ScriptCommand& command, ScriptTarget& target);
+    void queueRound(ScriptTarget& target);
+    static bool queueTypeRound(const ScriptCommand& command, size_t round, ScriptTarget& target);
+    static bool queueDragRound(const ScriptCommand& command, size_t round, ScriptTarget& target);
     void dump(const ScriptCommand& command, ScriptTarget& target);
 
     Script script_;
@@ -47,7 +48,10 @@ private:
     std::string baseDirectory_;
     size_t next_ = 0;
     bool ended_ = false;
-    std::deque<std::vector<Event>> rounds_;
+    // Whether the last command begun makes more rounds of input (a drag's
+    // moves, a text's characters), and its next round.
+    bool roundsLeft_ = false;
+    size_t round_ = 0;
     std::vector<std::string> shots_;
 };
 

@@ -115,4 +115,9 @@ bool isUtf8(const std::string& text) {
     return true;
 }
 
+size_t utf8CharacterLength(const std::string& text, size_t pos) {
+    size_t end = pos;
+    return decodeUtf8(text, end) ? end - pos : 1;
+}
+
 } // namespace host

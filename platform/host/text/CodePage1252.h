@@ -2,6 +2,7 @@
 // UTF-8 of the machine: the desktop clipboard, text input and scripts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace host {
@@ -15,5 +16,8 @@ std::string cp1252ToUtf8(const std::string& text);
 bool isCp1252AsUtf8(const std::string& utf8);
 // True when text is well-formed UTF-8, whatever its characters.
 bool isUtf8(const std::string& text);
+// The bytes of the well-formed UTF-8 character at text[pos]; 1 for a byte
+// that begins none (and for any byte of code page 1252 text).
+size_t utf8CharacterLength(const std::string& text, size_t pos);
 
 } // namespace host
