@@ -113,9 +113,11 @@ bool Run::loadScript(std::string& error) {
 bool Run::createHost(std::string& error) {
     using Choice = PlatformOptions::HostChoice;
     const auto format = platform_.paletteScreen ? host::PixelFormat::Indexed8 : host::PixelFormat::Rgb32;
+    // A display in the environment means the user wants a window there;
+    // when it cannot be opened, saying so beats running with none.
     Choice choice = platform_.host;
     if (choice == Choice::Automatic)
-        choice = !script_ && host::SdlHost::displayAvailable() ? Choice::Sdl : Choice::Headless;
+        choice = !script_ && host::SdlHost::displayInEnvironment() ? Choice::Sdl : Choice::Headless;
 
     auto makeRunner = [&] {
         return std::make_unique<host::ScriptRunner>(std::move(*script_), out_, options_.outputDirectory);
@@ -124,17 +126,14 @@ bool Run::createHost(std::string& error) {
         std::string why;
         auto sdl =
             host::SdlHost::create(name_, platform_.screenWidth, platform_.screenHeight, format, platform_.scale, why);
-        if (sdl) {
-            if (script_)
-                sdl->setScript(makeRunner());
-            host_ = std::move(sdl);
-            return true;
-        }
-        if (platform_.host == Choice::Sdl) {
+        if (!sdl) {
             error = "cannot open a window: " + why;
             return false;
         }
-        err_ << name_ << ": cannot open a window (" << why << "); running headless\n";
+        if (script_)
+            sdl->setScript(makeRunner());
+        host_ = std::move(sdl);
+        return true;
     }
     auto headless = std::make_unique<host::HeadlessHost>(platform_.screenWidth, platform_.screenHeight, format);
     if (script_)

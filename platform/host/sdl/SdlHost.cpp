@@ -35,12 +35,46 @@ void setHints() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
+// SDL's drivers that show nothing on a desktop.
+bool isOffscreenDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// SDL's video on the display the environment names. Left to itself, SDL
+// tries every driver it has and, when the display cannot be reached, ends on
+// its off-screen one: the program would then run with no window at all. So
+// SDL may try only the drivers of that display, and an off-screen driver is
+// taken only when SDL_VIDEODRIVER names it.
 bool startVideo(std::string& error) {
     setHints();
-    if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    if (SDL_WasInit(SDL_INIT_VIDEO))
         return true;
-    error = SDL_GetError();
-    return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked && *asked;
+    if (!driverAsked) {
+        const bool x11 = environmentSet("DISPLAY");
+        const bool wayland = environmentSet("WAYLAND_DISPLAY");
+        if (!x11 && !wayland) {
+            error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (!driverAsked && environmentSet(name))
+                error += std::string(", ") + name + "=" + std::getenv(name);
+        }
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (isOffscreenDriver(driver) && !(driverAsked && SDL_strcasecmp(asked, driver) == 0)) {
+        error = std::string("SDL chose its off-screen video driver '") + driver + "', which shows no window";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
 }
 
 // The display's density in multiples of 96 dots per inch, and then no
@@ -75,12 +109,7 @@ MouseButton buttonOf(uint8_t sdlButton, bool& known) {
 
 } // namespace
 
-bool SdlHost::displayAvailable() {
-    if (!environmentSet("DISPLAY") && !environmentSet("WAYLAND_DISPLAY"))
-        return false;
-    std::string error;
-    return startVideo(error);
-}
+bool SdlHost::displayInEnvironment() { return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY"); }
 
 std::unique_ptr<SdlHost> SdlHost::create(const std::string& title, int width, int height, PixelFormat format, int scale,
                                          std::string& error) {

@@ -28,13 +28,14 @@ namespace host {
 
 class SdlHost final : public Host, public ScriptTarget {
 public:
-    // True when a display is there to open windows on: $DISPLAY or
-    // $WAYLAND_DISPLAY is set and SDL's video starts. The video stays
-    // started for create().
-    static bool displayAvailable();
+    // True when the environment names a display to open windows on:
+    // $DISPLAY or $WAYLAND_DISPLAY is set.
+    static bool displayInEnvironment();
     // scale 0 picks one from the display's density (at least 1), made
     // smaller when the window would not fit the desktop. Null on failure,
-    // with error saying why.
+    // with error saying why: also when no real window can be shown, for
+    // SDL's off-screen drivers are taken only when SDL_VIDEODRIVER names
+    // them.
     static std::unique_ptr<SdlHost> create(const std::string& title, int width, int height, PixelFormat format,
                                            int scale, std::string& error);
     ~SdlHost() override;
