@@ -23,11 +23,19 @@ HANDLE registerObject(std::unique_ptr<GdiObject> object, bool stock) {
     HANDLE handle = kernel::allocHandle(object->kind(), object.get());
     if (handle == 0)
         return 0;
+    // Let go only once recorded: when memory runs out in the insertion,
+    // the object goes with its unique_ptr and no handle is left naming it.
+    try {
+        liveObjects().insert(object.get());
+    } catch (...) {
+        kernel::freeHandle(handle, object->kind());
+        throw;
+    }
     object->handle_ = handle;
     object->stock_ = stock;
     if (stock)
         kernel::setSystemHandle(handle);
-    liveObjects().insert(object.release());
+    object.release(); // the set of live objects owns it now
     return handle;
 }
 
