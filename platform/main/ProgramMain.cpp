@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <sstream>
 
 namespace sixteen {
@@ -57,16 +58,49 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
     return true;
 }
 
+// The platform's layers on a host: started in order and shut down in
+// reverse, however far the start got (memory may run out half way).
+class StartedPlatform {
+public:
+    explicit StartedPlatform(host::Host& machine) { host::setCurrent(&machine); }
+    StartedPlatform(const StartedPlatform&) = delete;
+    StartedPlatform& operator=(const StartedPlatform&) = delete;
+    ~StartedPlatform() {
+        if (started_ >= 3)
+            user::shutdown();
+        if (started_ >= 2)
+            gdi::shutdown();
+        if (started_ >= 1)
+            kernel::shutdown();
+        host::setCurrent(nullptr);
+    }
+
+    // A layer whose start fails half way is shut down too.
+    void start(const kernel::StartupInfo& info) {
+        started_ = 1;
+        kernel::startup(info);
+        started_ = 2;
+        gdi::startup();
+        started_ = 3;
+        user::startup();
+    }
+
+private:
+    int started_ = 0;
+};
+
 class Run {
 public:
+    // Nothing here allocates, so that running out of memory is reported
+    // from the start.
     Run(const ProgramEntry& entry, const std::vector<std::string>& arguments, const RunOptions& options)
         : entry_(entry), arguments_(arguments), options_(options), out_(options.out ? *options.out : std::cout),
-          err_(options.err ? *options.err : std::cerr),
-          path_(arguments.empty() ? std::string("program") : arguments.front()), name_(applicationName(path_)) {}
+          err_(options.err ? *options.err : std::cerr) {}
 
     int execute();
 
 private:
+    int startAndRun();
     int refuse(const std::string& message) {
         err_ << name_ << ": " << message << '\n';
         return 2;
@@ -81,7 +115,7 @@ private:
     const RunOptions& options_;
     std::ostream& out_;
     std::ostream& err_;
-    std::string path_;
+    std::string path_ = "program";
     std::string name_;
     PlatformOptions platform_;
     std::optional<host::Script> script_;
@@ -145,6 +179,21 @@ bool Run::createHost(std::string& error) {
 }
 
 int Run::execute() {
+    try {
+        if (!arguments_.empty())
+            path_ = arguments_.front();
+        name_ = applicationName(path_);
+        return startAndRun();
+    } catch (const std::bad_alloc&) {
+        // Only what needs no memory: the name made before, and literals.
+        if (!name_.empty())
+            err_ << name_ << ": ";
+        err_ << "not enough memory\n";
+        return kNotEnoughMemoryStatus;
+    }
+}
+
+int Run::startAndRun() {
     std::string error;
     if (!parsePlatformOptions(
             std::vector<std::string>(arguments_.begin() + (arguments_.empty() ? 0 : 1), arguments_.end()), platform_,
@@ -165,24 +214,14 @@ int Run::execute() {
     if (!createHost(error))
         return refuse(error);
 
-    host::setCurrent(host_.get());
     kernel::StartupInfo info;
     info.windowsDirectory = windir;
     info.moduleFileName = path_;
     info.program = entry_.program;
     info.framework = entry_.framework;
-    kernel::startup(info);
-    gdi::startup();
-    user::startup();
-
-    const int status = runStarted();
-
-    user::shutdown();
-    gdi::shutdown();
-    kernel::shutdown();
-    host::setCurrent(nullptr);
-    host_.reset();
-    return status;
+    StartedPlatform platform(*host_);
+    platform.start(info);
+    return runStarted();
 }
 
 int Run::runStarted() {
@@ -194,6 +233,8 @@ int Run::runStarted() {
     };
     int status = 0;
     try {
+        if (options_.beforeProgram)
+            options_.beforeProgram();
         const std::string commandLine = platform_.commandLine();
         std::vector<char> buffer(commandLine.begin(), commandLine.end());
         buffer.push_back('\0');
@@ -206,6 +247,8 @@ int Run::runStarted() {
         if (options_.inspectHost)
             options_.inspectHost(*host_);
         return exit.status();
+    } catch (const std::bad_alloc&) {
+        throw; // reported as memory running out anywhere else is
     } catch (const std::exception& failure) {
         err_ << name_ << ": stopped by an error it did not handle: " << failure.what() << '\n';
         return 1;

@@ -11,6 +11,8 @@
 //                                 name that matches no window
 //   3                             the script ended while the program still ran
 //   4                             --check-leaks found handles the program left
+//   5                             memory ran out in the platform (not enough
+//                                 for the screen, say): "not enough memory"
 //
 // Everything is set up afresh by each call, so tests may run a program many
 // times in one process.
@@ -33,6 +35,10 @@ struct ResourceModuleData;
 }
 
 namespace sixteen {
+
+// The status of a run that ran out of memory outside the program's own
+// handling (the framework reports its own shortages to the user).
+constexpr int kNotEnoughMemoryStatus = 5;
 
 // What a program executable brings: its resources and its window main.
 struct ProgramEntry {
@@ -59,6 +65,9 @@ struct RunOptions {
     std::string outputDirectory;
     // Receives the path of every screenshot the script wrote.
     std::vector<std::string>* shots = nullptr;
+    // Called once the platform has started, just before the program's main
+    // (tests take handles there to see the program meet full tables).
+    std::function<void()> beforeProgram;
     // Called once the program has ended, before the platform is torn down,
     // with the host it ran on (tests read beeps and the clipboard there).
     std::function<void(host::Host&)> inspectHost;

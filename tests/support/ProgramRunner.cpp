@@ -67,6 +67,7 @@ ProgramRun runScript(const std::string& programName, const std::string& script, 
     runOptions.err = &err;
     runOptions.outputDirectory = run.windowsDirectory;
     runOptions.shots = &run.shots;
+    runOptions.beforeProgram = options.beforeProgram;
     runOptions.inspectHost = [&run](host::Host& host) {
         if (auto* headless = dynamic_cast<host::HeadlessHost*>(&host)) {
             run.beeps = headless->beeps();

@@ -22,6 +22,7 @@
 // clipboard text the host recorded.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct ScriptOptions {
     std::vector<std::string> arguments;
     // Files put into the Windows directory before the run: {name, contents}.
     std::vector<std::pair<std::string, std::string>> windowsFiles;
+    // Runs once the platform has started, just before the program does.
+    std::function<void()> beforeProgram;
 };
 
 // programName becomes the module file name's base (the application name).
