@@ -1,5 +1,6 @@
 // dialogapp driven as a user would drive it, in-process on the headless host.
 // Every run checks for leaked handles (--check-leaks makes a leak exit 4).
+#include "platform/os/kernel/internal.h"
 #include "programs/dialogapp/TestApp.h"
 #include "tests/host/PngFile.h"
 #include "tests/support/ProgramRunner.h"
@@ -292,3 +293,35 @@ TEST(DialogApp, IconOffsetRoundsAnOddLeftoverUpAndTruncatesTowardZero) {
 }
 
 } // namespace
+
+// With the handle table full, or nearly, the main dialog cannot be made:
+// the program must then end with a failure status, never with 0 as if the
+// user had closed it. With enough handles left the dialog shows and Enter
+// ends it with 0.
+TEST(DialogApp, AMainDialogThatCannotBeCreatedEndsWithAFailure) {
+    for (int left = 0; left <= 16; ++left) {
+        SCOPED_TRACE(std::to_string(left) + " handles left");
+        sixteen::testing::ScriptOptions options;
+        options.beforeProgram = [left] {
+            static int standIn;
+            std::vector<HANDLE> taken;
+            while (HANDLE handle = kernel::allocHandle(kernel::HandleKind::DrawDib, &standIn))
+                taken.push_back(handle);
+            for (int i = 0; i < left && !taken.empty(); ++i) {
+                kernel::freeHandle(taken.back(), kernel::HandleKind::DrawDib);
+                taken.pop_back();
+            }
+            for (HANDLE handle : taken)
+                kernel::setSystemHandle(handle);
+        };
+        const ProgramRun run = runScript("dialogapp", "dump\nkey Enter\n", options);
+        const bool shown = findWindow(parseDump(run.out), "Test Application") != nullptr;
+        EXPECT_EQ(run.status, shown ? 0 : -1) << run.err;
+        // The sweep covers both sides: none left, and plenty.
+        if (left == 0) {
+            EXPECT_FALSE(shown);
+        } else if (left == 16) {
+            EXPECT_TRUE(shown);
+        }
+    }
+}
