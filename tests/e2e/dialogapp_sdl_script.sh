@@ -8,7 +8,7 @@
 set -euo pipefail
 
 program="$1"
-if ! command -v xvfb-run > /dev/null || ! command -v Xvfb > /dev/null; then
+if ! command -v Xvfb > /dev/null; then
   echo "Xvfb is not installed: skipping"
   exit 77
 fi
@@ -24,7 +24,7 @@ SCRIPT
 # platform's leaks are checked with --check-leaks instead.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 set +e
-SDL_RENDER_DRIVER=software xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+SDL_RENDER_DRIVER=software bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.sh" \
   "$program" --host=sdl --scale=1 --check-leaks --windir="$work/windir" --script="$work/script.txt" \
   > "$work/out.txt" 2> "$work/err.txt"
 status=$?

@@ -15,7 +15,7 @@ pixels="$3"
 # The dialog's caption bar: the window manager's active caption colour.
 caption_rgb=(${SIXTEEN_CAPTION_RGB:-0 0 128})
 
-if ! command -v xvfb-run > /dev/null || ! command -v Xvfb > /dev/null; then
+if ! command -v Xvfb > /dev/null; then
   echo "Xvfb is not installed: skipping"
   exit 77
 fi
@@ -28,7 +28,7 @@ done
 
 if [ -z "${SIXTEEN_E2E_DISPLAY:-}" ]; then
   export SIXTEEN_E2E_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
+  exec bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.sh" bash "$0" "$@"
 fi
 
 work="$(mktemp -d)"
