@@ -105,8 +105,6 @@ TEST_F(kernelFiles, ReadOnlyFilesRefuseWriting) {
                   ~std::filesystem::perms::group_read & ~std::filesystem::perms::others_read,
               std::filesystem::perms::none)
         << "attribute 1 leaves only read permission";
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes every file";
     EXPECT_EQ(errorOf([&] { return _lopen(path("locked").c_str(), OF_WRITE) != HFILE_ERROR; }), dos::AccessDenied);
     EXPECT_EQ(errorOf([&] { return _lcreat(path("locked").c_str(), 0) != HFILE_ERROR; }), dos::AccessDenied);
 }

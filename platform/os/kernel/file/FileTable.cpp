@@ -89,6 +89,13 @@ HFILE FileTable::open(const std::string& path, int access, int share, bool creat
             setLastDosError(dos::AccessDenied);
             return HFILE_ERROR;
         }
+        // A file that nobody may write is read-only, as a file with the
+        // platform's read-only attribute is, also for a user whom the host
+        // lets write every file.
+        if ((create || access != OF_READ) && S_ISREG(info.st_mode) && !(info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) {
+            setLastDosError(dos::AccessDenied);
+            return HFILE_ERROR;
+        }
         if (conflicts(info.st_dev, info.st_ino, access, share)) {
             setLastDosError(dos::SharingViolation);
             return HFILE_ERROR;
