@@ -18,6 +18,8 @@
 #include "platform/framework/exceptions/CNotSupportedException.h"
 #include "platform/framework/exceptions/CResourceException.h"
 #include "platform/framework/exceptions/CUserException.h"
+#include "platform/framework/file/CArchive.h"
+#include "platform/framework/file/CFile.h"
 #include "platform/framework/gdi/CDC.h"
 #include "platform/framework/gdi/CGdiObject.h"
 #include "platform/framework/menu/CMenu.h"
