@@ -8,6 +8,8 @@
 #include "platform/framework/app/CWinApp.h"
 #include "platform/framework/cmdtarget/CCmdTarget.h"
 #include "platform/framework/cmdtarget/CCmdUI.h"
+#include "platform/framework/collections/CMapStringToOb.h"
+#include "platform/framework/collections/CPtrList.h"
 #include "platform/framework/core/CObject.h"
 #include "platform/framework/dialog/CDataExchange.h"
 #include "platform/framework/dialog/CDialog.h"
