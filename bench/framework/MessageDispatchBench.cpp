@@ -1,5 +1,6 @@
-// SendMessage through three levels of message maps, the handler in the
-// grandparent class's map, against a direct virtual call of the same work.
+// SendMessage through three levels of message maps against a direct virtual
+// call of the same work: a user message whose handler is in the grandparent
+// class's map, and a mouse message whose handler takes the decoded point.
 #include "platform/framework/afxwin.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/kernel/internal.h"
@@ -41,6 +42,7 @@ END_MESSAGE_MAP()
 class CChild : public CParent {
 public:
     LRESULT Bench(WPARAM wParam, LPARAM lParam) override { return CGrand::Bench(wParam, lParam); }
+    void OnMouseMove(UINT nFlags, CPoint point) { count += nFlags + point.x + point.y; }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CChild, CParent)
@@ -90,6 +92,13 @@ void SendMessageThroughThreeMaps(benchmark::State& state) {
         benchmark::DoNotOptimize(::SendMessage(hWnd, WM_BENCH, 1, 2));
 }
 BENCHMARK(SendMessageThroughThreeMaps);
+
+void SendMouseMoveThroughThreeMaps(benchmark::State& state) {
+    const HWND hWnd = platform().window.m_hWnd;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(::SendMessage(hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(3, 4)));
+}
+BENCHMARK(SendMouseMoveThroughThreeMaps);
 
 void DirectVirtualCall(benchmark::State& state) {
     CGrand* target = &platform().window;
