@@ -2,10 +2,7 @@
 
 #include "platform/framework/app/AfxGlobals.h"
 #include "platform/framework/app/CWinApp.h"
-#include "platform/framework/exceptions/CException.h"
-#include "platform/framework/exceptions/CMemoryException.h"
-
-#include <new>
+#include "platform/framework/window/WndProcExceptions.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -13,8 +10,6 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
-
-LRESULT afxProcessWndProcException(CException* e, const MSG* pMsg);
 
 BOOL AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_INITDIALOG)
@@ -24,19 +19,9 @@ BOOL AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     // The dialog procedure is called from inside the dialog manager:
     // exceptions stop here, as in the framework's window procedure.
-    try {
-        return pDlg->OnInitDialog();
-    } catch (CException* e) {
-        const MSG msg{hWnd, message, wParam, lParam, 0, {0, 0}};
-        afxProcessWndProcException(e, &msg);
-        e->Delete();
-        return TRUE;
-    } catch (const std::bad_alloc&) {
-        const MSG msg{hWnd, message, wParam, lParam, 0, {0, 0}};
-        CMemoryException memoryException(FALSE);
-        afxProcessWndProcException(&memoryException, &msg);
-        return TRUE;
-    }
+    const MSG msg{hWnd, message, wParam, lParam, 0, {0, 0}};
+    return (BOOL)afxCallReportingExceptions(
+        msg, [&] { return (LRESULT)pDlg->OnInitDialog(); }, [](LRESULT) { return (LRESULT)TRUE; });
 }
 
 CDialog::CDialog() : m_lpDialogTemplate(nullptr), m_hDialogTemplate(0), m_pParentWnd(nullptr) {}

@@ -32,3 +32,7 @@ AfxWindowState& afxWindowState();
 void afxEnsureCbtHook();
 // Removes the hook and forgets every window, at the end of a run.
 void afxResetWindowState();
+
+// The window procedure of hWnd becomes AfxWndProc; the one it replaces is
+// kept where pWnd's GetSuperWndProcAddr says.
+void afxTakeOverWindowProc(CWnd* pWnd, HWND hWnd);

@@ -4,7 +4,6 @@
 #include "platform/framework/app/AfxGlobals.h"
 #include "platform/framework/app/CWinApp.h"
 #include "platform/framework/dialog/CDataExchange.h"
-#include "platform/framework/exceptions/CMemoryException.h"
 #include "platform/framework/exceptions/CUserException.h"
 #include "platform/framework/gdi/CDC.h"
 #include "platform/framework/gdi/CGdiObject.h"
@@ -20,11 +19,6 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 ON_WM_NCDESTROY()
 ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
-
-AfxWindowState& afxWindowState() {
-    static AfxWindowState state;
-    return state;
-}
 
 CWnd::CWnd() : m_hWnd(0), m_pfnSuper(nullptr) {}
 
@@ -70,7 +64,7 @@ HWND CWnd::Detach() {
 
 WNDPROC* CWnd::GetSuperWndProcAddr() { return &m_pfnSuper; }
 
-static void takeOverWindowProc(CWnd* pWnd, HWND hWnd) {
+void afxTakeOverWindowProc(CWnd* pWnd, HWND hWnd) {
     WNDPROC oldWndProc = ::SetWindowProc(hWnd, AfxWndProc);
     if (oldWndProc && oldWndProc != AfxWndProc)
         *pWnd->GetSuperWndProcAddr() = oldWndProc;
@@ -79,7 +73,7 @@ static void takeOverWindowProc(CWnd* pWnd, HWND hWnd) {
 BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!::IsWindow(hWnd) || !Attach(hWnd))
         return FALSE;
-    takeOverWindowProc(this, hWnd);
+    afxTakeOverWindowProc(this, hWnd);
     return TRUE;
 }
 
@@ -99,313 +93,6 @@ HWND CWnd::UnsubclassWindow() {
     if (lplpfn == &m_pfnSuper)
         m_pfnSuper = nullptr;
     return Detach();
-}
-
-// ---------------------------------------------------------------------------
-// The creation hook
-
-static LRESULT coloredDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    AfxWindowState& state = afxWindowState();
-    auto found = state.coloredDialogs.find(hWnd);
-    WNDPROC super = found == state.coloredDialogs.end() ? nullptr : found->second;
-    if (message == WM_CTLCOLOR) {
-        if (HBRUSH brush = AfxDialogCtlColor((HDC)wParam, hWnd, HIWORD(lParam)))
-            return (LRESULT)brush;
-    }
-    LRESULT result =
-        super ? ::CallWindowProc(super, hWnd, message, wParam, lParam) : ::DefWindowProc(hWnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        if (super && ::GetWindowProc(hWnd) == coloredDialogProc)
-            ::SetWindowProc(hWnd, super);
-        state.coloredDialogs.erase(hWnd);
-    }
-    return result;
-}
-
-static bool isDialogClass(HWND hWnd) {
-    char className[16] = {};
-    ::GetClassName(hWnd, className, (INT)sizeof(className));
-    return lstrcmpi(className, "#32770") == 0;
-}
-
-static LRESULT cbtFilterHook(INT code, WPARAM wParam, LPARAM lParam) {
-    AfxWindowState& state = afxWindowState();
-    if (code == HCBT_CREATEWND) {
-        const HWND hWnd = (HWND)wParam;
-        if (CWnd* pWndInit = state.pWndInit) {
-            state.pWndInit = nullptr;
-            if (pWndInit->Attach(hWnd))
-                takeOverWindowProc(pWndInit, hWnd);
-        } else if (afxAppState().hDlgBkBrush && isDialogClass(hWnd)) {
-            // Message boxes and other dialogs made without a framework object
-            // still get the application's dialog colours.
-            state.coloredDialogs[hWnd] = ::SetWindowProc(hWnd, coloredDialogProc);
-        }
-    }
-    return ::CallNextHookEx(state.hHookCbt, code, wParam, lParam);
-}
-
-void afxEnsureCbtHook() {
-    AfxWindowState& state = afxWindowState();
-    if (!state.hHookCbt)
-        state.hHookCbt = ::SetWindowsHookEx(WH_CBT, cbtFilterHook, 0, 0);
-}
-
-void afxResetWindowState() {
-    AfxWindowState& state = afxWindowState();
-    if (state.hHookCbt)
-        ::UnhookWindowsHookEx(state.hHookCbt);
-    state.hHookCbt = 0;
-    state.pWndInit = nullptr;
-    state.current = MSG{};
-    state.hWndLockout = 0;
-    state.coloredDialogs.clear();
-    // Windows that outlive the run get their own procedures back, and their
-    // objects let go of them, so nothing of the framework is reached later.
-    state.windows.ForEachPermanent([](HWND hWnd, CWnd* pWnd) {
-        WNDPROC* lplpfn = pWnd->GetSuperWndProcAddr();
-        if (*lplpfn && ::IsWindow(hWnd) && ::GetWindowProc(hWnd) == AfxWndProc)
-            ::SetWindowProc(hWnd, *lplpfn);
-    });
-    state.windows.Reset();
-}
-
-void AfxHookWindowCreate(CWnd* pWnd) {
-    afxEnsureCbtHook();
-    afxWindowState().pWndInit = pWnd;
-}
-
-BOOL AfxUnhookWindowCreate() {
-    AfxWindowState& state = afxWindowState();
-    const bool attached = state.pWndInit == nullptr;
-    state.pWndInit = nullptr;
-    return attached;
-}
-
-// ---------------------------------------------------------------------------
-// The framework's window procedure
-
-// Keeps the message being handled for CWnd::Default, also while an exception
-// (of the framework or of the host ending the run) unwinds through the handler.
-class CurrentMessageScope {
-public:
-    CurrentMessageScope(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-        : m_state(afxWindowState()), m_saved(m_state.current) {
-        m_state.current = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
-    }
-    ~CurrentMessageScope() { m_state.current = m_saved; }
-    const MSG& message() const { return m_state.current; }
-
-private:
-    AfxWindowState& m_state;
-    MSG m_saved;
-};
-
-LRESULT afxProcessWndProcException(CException* e, const MSG* pMsg);
-
-LRESULT AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (!pWnd)
-        return ::DefWindowProc(hWnd, message, wParam, lParam);
-    CurrentMessageScope scope(hWnd, message, wParam, lParam);
-    try {
-        return pWnd->WindowProc(message, wParam, lParam);
-    } catch (CException* e) {
-        const MSG msg = scope.message();
-        const LRESULT result = afxProcessWndProcException(e, &msg);
-        e->Delete();
-        return result;
-    } catch (const std::bad_alloc&) {
-        // Memory ran out outside the framework's new handler: the same report.
-        const MSG msg = scope.message();
-        CMemoryException memoryException(FALSE);
-        return afxProcessWndProcException(&memoryException, &msg);
-    }
-}
-
-LRESULT afxProcessWndProcException(CException* e, const MSG* pMsg) {
-    if (CWinApp* pApp = AfxGetApp()) {
-        try {
-            return pApp->ProcessWndProcException(e, pMsg);
-        } catch (CException* nested) {
-            nested->Delete();
-        }
-    }
-    return 0;
-}
-
-LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    LRESULT lResult = 0;
-    if (!OnWndMsg(message, wParam, lParam, &lResult))
-        lResult = DefWindowProc(message, wParam, lParam);
-    return lResult;
-}
-
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (WNDPROC super = *GetSuperWndProcAddr())
-        return ::CallWindowProc(super, m_hWnd, message, wParam, lParam);
-    return ::DefWindowProc(m_hWnd, message, wParam, lParam);
-}
-
-LRESULT CWnd::Default() {
-    const MSG& msg = afxWindowState().current;
-    return DefWindowProc(msg.message, msg.wParam, msg.lParam);
-}
-
-BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
-
-void CWnd::PostNcDestroy() {}
-
-BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
-    const UINT nID = wParam;
-    const HWND hWndCtrl = LOWORD(lParam);
-    int nCode = HIWORD(lParam);
-    if (!hWndCtrl) {
-        // Menus and accelerators: both are plain commands.
-        nCode = CN_COMMAND;
-    } else if (afxWindowState().hWndLockout && afxWindowState().hWndLockout == m_hWnd) {
-        // UpdateData is filling the controls: their notifications are its own doing.
-        return TRUE;
-    }
-    return OnCmdMsg(nID, nCode, nullptr, nullptr);
-}
-
-namespace {
-
-template <class F> F handlerAs(AFX_PMSG pfn) { return std::bit_cast<F>(pfn); }
-
-CDC* dcFrom(WPARAM wParam) { return CDC::FromHandle((HDC)wParam); }
-
-} // namespace
-
-BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message == WM_COMMAND) {
-        if (!OnCommand(wParam, lParam))
-            return FALSE;
-        *pResult = 1;
-        return TRUE;
-    }
-    // Message 0 and 0xFFFF name commands and update requests in the maps.
-    if (message == WM_NULL || message == CN_UPDATE_COMMAND_UI)
-        return FALSE;
-    const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(GetMessageMap(), message, 0);
-    if (!entry)
-        return FALSE;
-
-    LRESULT lResult = 0;
-    const AFX_PMSG pfn = entry->pfn;
-    switch (entry->nSig) {
-    case AfxSig_vv:
-        (this->*handlerAs<void (CWnd::*)()>(pfn))();
-        break;
-    case AfxSig_bv:
-        lResult = (this->*handlerAs<BOOL (CWnd::*)()>(pfn))();
-        break;
-    case AfxSig_wv:
-        lResult = (this->*handlerAs<UINT (CWnd::*)()>(pfn))();
-        break;
-    case AfxSig_hv:
-        lResult = (WORD)(this->*handlerAs<HANDLE (CWnd::*)()>(pfn))();
-        break;
-    case AfxSig_vw:
-        (this->*handlerAs<void (CWnd::*)(UINT)>(pfn))(wParam);
-        break;
-    case AfxSig_vb:
-        (this->*handlerAs<void (CWnd::*)(BOOL)>(pfn))((BOOL)wParam);
-        break;
-    case AfxSig_vbw:
-        (this->*handlerAs<void (CWnd::*)(BOOL, UINT)>(pfn))((BOOL)wParam, LOWORD(lParam));
-        break;
-    case AfxSig_vww:
-        (this->*handlerAs<void (CWnd::*)(UINT, UINT)>(pfn))(wParam, LOWORD(lParam));
-        break;
-    case AfxSig_vwl:
-        (this->*handlerAs<void (CWnd::*)(UINT, LPARAM)>(pfn))(wParam, lParam);
-        break;
-    case AfxSig_vwww:
-        (this->*handlerAs<void (CWnd::*)(UINT, UINT, UINT)>(pfn))(wParam, LOWORD(lParam), HIWORD(lParam));
-        break;
-    case AfxSig_vwii:
-        (this->*handlerAs<void (CWnd::*)(UINT, int, int)>(pfn))(wParam, (INT)LOWORD(lParam), (INT)HIWORD(lParam));
-        break;
-    case AfxSig_vii:
-        (this->*handlerAs<void (CWnd::*)(int, int)>(pfn))((INT)LOWORD(lParam), (INT)HIWORD(lParam));
-        break;
-    case AfxSig_vwp:
-        (this->*handlerAs<void (CWnd::*)(UINT, CPoint)>(pfn))(wParam, CPoint((DWORD)lParam));
-        break;
-    case AfxSig_wp:
-        lResult = (this->*handlerAs<UINT (CWnd::*)(CPoint)>(pfn))(CPoint((DWORD)lParam));
-        break;
-    case AfxSig_is:
-        lResult = (this->*handlerAs<int (CWnd::*)(LPCREATESTRUCT)>(pfn))(user::pointerFromParam<CREATESTRUCT>(lParam));
-        break;
-    case AfxSig_bs:
-        lResult = (this->*handlerAs<BOOL (CWnd::*)(LPCREATESTRUCT)>(pfn))(user::pointerFromParam<CREATESTRUCT>(lParam));
-        break;
-    case AfxSig_bD:
-        lResult = (this->*handlerAs<BOOL (CWnd::*)(CDC*)>(pfn))(dcFrom(wParam));
-        break;
-    case AfxSig_hDWw:
-        lResult = (WORD)(this->*handlerAs<HBRUSH (CWnd::*)(CDC*, CWnd*, UINT)>(pfn))(
-            dcFrom(wParam), FromHandle(LOWORD(lParam)), HIWORD(lParam));
-        break;
-    case AfxSig_bWww:
-        lResult = (this->*handlerAs<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(FromHandle(wParam), LOWORD(lParam),
-                                                                             HIWORD(lParam));
-        break;
-    case AfxSig_iWww:
-        lResult = (this->*handlerAs<int (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(FromHandle(wParam), LOWORD(lParam),
-                                                                            HIWORD(lParam));
-        break;
-    case AfxSig_vW:
-        (this->*handlerAs<void (CWnd::*)(CWnd*)>(pfn))(FromHandle(wParam));
-        break;
-    case AfxSig_vwW:
-        (this->*handlerAs<void (CWnd::*)(UINT, CWnd*)>(pfn))(wParam, FromHandle(LOWORD(lParam)));
-        break;
-    case AfxSig_vwWb:
-        (this->*handlerAs<void (CWnd::*)(UINT, CWnd*, BOOL)>(pfn))(wParam, FromHandle(LOWORD(lParam)),
-                                                                   (BOOL)HIWORD(lParam));
-        break;
-    case AfxSig_vwwW:
-        // The scroll bar classes add no data to CWnd, so the window object stands for them.
-        (this->*handlerAs<void (CWnd::*)(UINT, UINT, CScrollBar*)>(pfn))(
-            wParam, LOWORD(lParam), reinterpret_cast<CScrollBar*>(FromHandle(HIWORD(lParam))));
-        break;
-    case AfxSig_vM:
-        (this->*handlerAs<void (CWnd::*)(CMenu*)>(pfn))(CMenu::FromHandle((HMENU)wParam));
-        break;
-    case AfxSig_vMwb:
-        (this->*handlerAs<void (CWnd::*)(CMenu*, UINT, BOOL)>(pfn))(CMenu::FromHandle((HMENU)wParam), LOWORD(lParam),
-                                                                    (BOOL)HIWORD(lParam));
-        break;
-    case AfxSig_vwwh:
-        (this->*handlerAs<void (CWnd::*)(UINT, UINT, HMENU)>(pfn))(wParam, LOWORD(lParam), (HMENU)HIWORD(lParam));
-        break;
-    case AfxSig_bb:
-        lResult = (this->*handlerAs<BOOL (CWnd::*)(BOOL)>(pfn))((BOOL)wParam);
-        break;
-    case AfxSig_vMINMAX:
-        if (auto* info = user::pointerFromParam<MINMAXINFO>(lParam))
-            (this->*handlerAs<void (CWnd::*)(MINMAXINFO*)>(pfn))(info);
-        else
-            return FALSE;
-        break;
-    case AfxSig_vPOS:
-        if (auto* pos = user::pointerFromParam<WINDOWPOS>(lParam))
-            (this->*handlerAs<void (CWnd::*)(WINDOWPOS*)>(pfn))(pos);
-        else
-            return FALSE;
-        break;
-    case AfxSig_lwl:
-        lResult = (this->*handlerAs<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pfn))(wParam, lParam);
-        break;
-    default:
-        return FALSE;
-    }
-    *pResult = lResult;
-    return TRUE;
 }
 
 // ---------------------------------------------------------------------------
@@ -456,6 +143,10 @@ BOOL CWnd::DestroyWindow() {
         return FALSE;
     return ::DestroyWindow(m_hWnd);
 }
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+void CWnd::PostNcDestroy() {}
 
 void CWnd::OnNcDestroy() {
     // The application's main window is gone: nothing may reach it through
@@ -825,28 +516,3 @@ void CWnd::OnSysColorChange() { Default(); }
 void CWnd::OnActivateApp(BOOL, HTASK) { Default(); }
 void CWnd::OnPaletteChanged(CWnd*) { Default(); }
 BOOL CWnd::OnQueryNewPalette() { return (BOOL)Default(); }
-
-// ---------------------------------------------------------------------------
-// Dialog colours
-
-HBRUSH AfxDialogCtlColor(HDC hDC, HWND hWnd, UINT nCtlColor) {
-    const AfxAppState& app = afxAppState();
-    if (!app.hDlgBkBrush || !hDC)
-        return 0;
-    switch (nCtlColor) {
-    case CTLCOLOR_DLG:
-    case CTLCOLOR_MSGBOX:
-    case CTLCOLOR_STATIC:
-    case CTLCOLOR_BTN:
-        break;
-    default:
-        // Edits, list boxes and scroll bars keep the system's colours.
-        return 0;
-    }
-    if (!isDialogClass(hWnd))
-        return 0;
-    ::SetTextColor(hDC, app.clrDlgText);
-    ::SetBkColor(hDC, app.clrDlgBk);
-    ::SetBkMode(hDC, TRANSPARENT);
-    return app.hDlgBkBrush;
-}

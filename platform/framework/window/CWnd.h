@@ -239,10 +239,6 @@ protected:
     WNDPROC m_pfnSuper;
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    friend class CDialog;
-    friend struct AfxWndProcAccess;
 };
 
 // The framework's window procedure: every permanent window's messages go
