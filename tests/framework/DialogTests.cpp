@@ -271,4 +271,26 @@ TEST_F(DialogTest, DialogColoursApplyToDialogsWithoutAFrameworkObject) {
     ::DestroyWindow(plain);
 }
 
+TEST_F(DialogTest, AColouredDialogThatOutlivesTheRunKeepsItsOwnHandling) {
+    const DLGPROC ignoreAll = [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return FALSE; };
+    m_app->SetDialogBkColor();
+    const HWND coloured =
+        ::CreateDialogParam(AfxGetInstanceHandle(), MAKEINTRESOURCE(fwtest::exchangeDialogId), 0, ignoreAll, 0);
+    ASSERT_NE(coloured, 0);
+    AfxWinTerm();
+    const HWND plain =
+        ::CreateDialogParam(AfxGetInstanceHandle(), MAKEINTRESOURCE(fwtest::exchangeDialogId), 0, ignoreAll, 0);
+    ASSERT_NE(plain, 0);
+    // The dialog manager still answers for it: OK is its default button.
+    EXPECT_EQ(::SendMessage(coloured, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));
+    // The run's colours went with the run: it answers as a dialog that never had them.
+    const HDC hdc = ::GetDC(coloured);
+    EXPECT_EQ(::SendMessage(coloured, WM_CTLCOLOR, hdc, MAKELPARAM(coloured, CTLCOLOR_DLG)),
+              ::SendMessage(plain, WM_CTLCOLOR, hdc, MAKELPARAM(plain, CTLCOLOR_DLG)));
+    ::ReleaseDC(coloured, hdc);
+    ::DestroyWindow(coloured);
+    ::DestroyWindow(plain);
+    AfxWinInit(kernel::programInstance(), 0, const_cast<LPSTR>(""), SW_SHOWNORMAL);
+}
+
 } // namespace

@@ -1,7 +1,6 @@
 #include "platform/framework/window/AfxDialogColors.h"
 
 #include "platform/framework/app/AfxAppState.h"
-#include "platform/framework/window/AfxWindowState.h"
 #include "platform/framework/window/CWnd.h"
 
 bool afxIsDialogClass(HWND hWnd) {
@@ -10,10 +9,30 @@ bool afxIsDialogClass(HWND hWnd) {
     return lstrcmpi(className, "#32770") == 0;
 }
 
+// The procedure that a coloured dialog had before is kept on the window
+// itself, so that it goes with the window: a property holds 16 bits and a
+// procedure's token 32, so it takes two.
+static constexpr LPCSTR kSuperLowProperty = "AfxColoredDialogSuperLow";
+static constexpr LPCSTR kSuperHighProperty = "AfxColoredDialogSuperHigh";
+
+static void keepSuper(HWND hWnd, WNDPROC super) {
+    const LPARAM token = user::paramFromFunction(super);
+    ::SetProp(hWnd, kSuperLowProperty, LOWORD(token));
+    ::SetProp(hWnd, kSuperHighProperty, HIWORD(token));
+}
+
+static WNDPROC superOf(HWND hWnd) {
+    const LPARAM token = MAKELPARAM(::GetProp(hWnd, kSuperLowProperty), ::GetProp(hWnd, kSuperHighProperty));
+    return user::functionFromParam<WNDPROC>(token);
+}
+
+static void forgetSuper(HWND hWnd) {
+    ::RemoveProp(hWnd, kSuperLowProperty);
+    ::RemoveProp(hWnd, kSuperHighProperty);
+}
+
 static LRESULT coloredDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    AfxWindowState& state = afxWindowState();
-    auto found = state.coloredDialogs.find(hWnd);
-    WNDPROC super = found == state.coloredDialogs.end() ? nullptr : found->second;
+    const WNDPROC super = superOf(hWnd);
     if (message == WM_CTLCOLOR) {
         if (HBRUSH brush = AfxDialogCtlColor((HDC)wParam, hWnd, HIWORD(lParam)))
             return (LRESULT)brush;
@@ -23,14 +42,12 @@ static LRESULT coloredDialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
     if (message == WM_NCDESTROY) {
         if (super && ::GetWindowProc(hWnd) == coloredDialogProc)
             ::SetWindowProc(hWnd, super);
-        state.coloredDialogs.erase(hWnd);
+        forgetSuper(hWnd);
     }
     return result;
 }
 
-void afxColorDialogWithoutObject(HWND hWnd) {
-    afxWindowState().coloredDialogs[hWnd] = ::SetWindowProc(hWnd, coloredDialogProc);
-}
+void afxColorDialogWithoutObject(HWND hWnd) { keepSuper(hWnd, ::SetWindowProc(hWnd, coloredDialogProc)); }
 
 HBRUSH AfxDialogCtlColor(HDC hDC, HWND hWnd, UINT nCtlColor) {
     const AfxAppState& app = afxAppState();

@@ -13,7 +13,6 @@ void afxResetWindowState() {
     state.pWndInit = nullptr;
     state.current = MSG{};
     state.hWndLockout = 0;
-    state.coloredDialogs.clear();
     // Windows that outlive the run get their own procedures back, and their
     // objects let go of them, so nothing of the framework is reached later.
     state.windows.ForEachPermanent([](HWND hWnd, CWnd* pWnd) {

@@ -6,8 +6,6 @@
 #include "platform/framework/window/CHandleMap.h"
 #include "platform/framework/window/CWnd.h"
 
-#include <unordered_map>
-
 struct AfxWindowState {
     CHandleMap<CWnd, &CWnd::m_hWnd> windows;
 
@@ -20,10 +18,6 @@ struct AfxWindowState {
 
     // UpdateData runs with this window's control notifications held back.
     HWND hWndLockout = 0;
-
-    // Message boxes and dialogs of other code coloured with the
-    // application's dialog colours: their original procedures.
-    std::unordered_map<HWND, WNDPROC> coloredDialogs;
 };
 
 AfxWindowState& afxWindowState();
