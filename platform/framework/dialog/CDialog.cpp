@@ -2,6 +2,7 @@
 
 #include "platform/framework/app/AfxGlobals.h"
 #include "platform/framework/app/CWinApp.h"
+#include "platform/framework/window/CreationHook.h"
 #include "platform/framework/window/WndProcExceptions.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -40,10 +41,8 @@ BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd) {
     const HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
     if (!hInst || m_hWnd)
         return FALSE;
-    AfxHookWindowCreate(this);
-    const HWND hWnd = ::CreateDialogParam(hInst, lpszTemplateName, pParentWnd ? pParentWnd->m_hWnd : 0, AfxDlgProc, 0);
-    AfxUnhookWindowCreate();
-    return hWnd != 0;
+    AfxCreationHookScope hook(this);
+    return ::CreateDialogParam(hInst, lpszTemplateName, pParentWnd ? pParentWnd->m_hWnd : 0, AfxDlgProc, 0) != 0;
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) { return Create(MAKEINTRESOURCE(nIDTemplate), pParentWnd); }
@@ -52,11 +51,9 @@ BOOL CDialog::CreateIndirect(const void* lpDialogTemplate, CWnd* pParentWnd) {
     if (!lpDialogTemplate || m_hWnd)
         return FALSE;
     m_pParentWnd = pParentWnd;
-    AfxHookWindowCreate(this);
-    const HWND hWnd = ::CreateDialogIndirectParam(AfxGetInstanceHandle(), lpDialogTemplate,
-                                                  pParentWnd ? pParentWnd->m_hWnd : 0, AfxDlgProc, 0);
-    AfxUnhookWindowCreate();
-    return hWnd != 0;
+    AfxCreationHookScope hook(this);
+    return ::CreateDialogIndirectParam(AfxGetInstanceHandle(), lpDialogTemplate, pParentWnd ? pParentWnd->m_hWnd : 0,
+                                       AfxDlgProc, 0) != 0;
 }
 
 BOOL CDialog::InitModalIndirect(HGLOBAL hDialogTemplate) {
@@ -96,23 +93,20 @@ int CDialog::DoModal() {
     } else if (!m_hDialogTemplate) {
         return -1;
     }
-    const HWND hWndOwner = PreModal();
+    // However the dialog ends, also by an exception, the owner gets its input
+    // back after the hook is gone.
+    struct ModalScope {
+        CDialog& dialog;
+        HWND hWndOwner;
+        ~ModalScope() {
+            dialog.m_bModal = false;
+            dialog.PostModal(hWndOwner);
+        }
+    } modal{*this, PreModal()};
     m_bModal = true;
-    AfxHookWindowCreate(this);
-    int nResult;
-    try {
-        nResult = m_lpDialogTemplate ? ::DialogBoxParam(hInst, m_lpDialogTemplate, hWndOwner, AfxDlgProc, 0)
-                                     : ::DialogBoxIndirectParam(hInst, m_hDialogTemplate, hWndOwner, AfxDlgProc, 0);
-    } catch (...) {
-        AfxUnhookWindowCreate();
-        m_bModal = false;
-        PostModal(hWndOwner);
-        throw;
-    }
-    AfxUnhookWindowCreate();
-    m_bModal = false;
-    PostModal(hWndOwner);
-    return nResult;
+    AfxCreationHookScope hook(this);
+    return m_lpDialogTemplate ? ::DialogBoxParam(hInst, m_lpDialogTemplate, modal.hWndOwner, AfxDlgProc, 0)
+                              : ::DialogBoxIndirectParam(hInst, m_hDialogTemplate, modal.hWndOwner, AfxDlgProc, 0);
 }
 
 void CDialog::EndDialog(int nResult) {

@@ -49,13 +49,15 @@ protected:
     HGLOBAL m_hDialogTemplate;
     CWnd* m_pParentWnd;
 
-    DECLARE_MESSAGE_MAP()
-
-private:
-    // The window that owns the modal dialog, or 0.
+    // Around a modal run by DoModal or a derived class's own modal call: the
+    // window that will own the dialog (0 for none), and after the run the
+    // owner enabled and active again.
     HWND PreModal();
     void PostModal(HWND hWndOwner);
 
+    DECLARE_MESSAGE_MAP()
+
+private:
     bool m_bModal = false;
 };
 

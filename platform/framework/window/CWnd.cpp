@@ -10,6 +10,7 @@
 #include "platform/framework/menu/CMenu.h"
 #include "platform/framework/window/AfxWindowState.h"
 #include "platform/framework/window/AfxWindowText.h"
+#include "platform/framework/window/CreationHook.h"
 
 #include <algorithm>
 
@@ -123,11 +124,11 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
         PostNcDestroy();
         return FALSE;
     }
-    AfxHookWindowCreate(this);
+    AfxCreationHookScope hook(this);
     const HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x, cs.y, cs.cx,
                                        cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     // When the window was never made, the object had no last message either.
-    if (!AfxUnhookWindowCreate())
+    if (!hook.Unhook())
         PostNcDestroy();
     return hWnd != 0;
 }
