@@ -5,8 +5,7 @@
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
 END_MESSAGE_MAP()
 
-CAboutDlg::CAboutDlg(BOOL bCenterOverOwner)
-    : CDialog(skeleton::aboutBoxTemplateId, nullptr), m_bCenterOverOwner(bCenterOverOwner) {}
+CAboutDlg::CAboutDlg(BOOL bCenterOverOwner) : CDialog(IDD_ABOUTBOX, nullptr), m_bCenterOverOwner(bCenterOverOwner) {}
 
 void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
 

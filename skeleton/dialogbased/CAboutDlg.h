@@ -1,4 +1,4 @@
-// The about box: template 100 with the program's icon, its title line and
+// The about box: template IDD_ABOUTBOX with the program's icon, its title line and
 // the maker line, closed by OK, Escape or Close. It exchanges no data.
 #pragma once
 

@@ -12,7 +12,7 @@ END_MESSAGE_MAP()
 CSkeletonDlg::CSkeletonDlg(UINT nIDTemplate, CWnd* pParent, BOOL bAboutItem)
     : CDialog(nIDTemplate, pParent), m_bAboutItem(bAboutItem) {
     // The icon belongs to the program's resources, which the system frees with the program.
-    m_hIcon = AfxGetApp()->LoadIcon(skeleton::mainIconId);
+    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 }
 
 BOOL CSkeletonDlg::OnInitDialog() {
@@ -27,16 +27,16 @@ BOOL CSkeletonDlg::OnInitDialog() {
 void CSkeletonDlg::AppendAboutItem() {
     CMenu* pSysMenu = GetSystemMenu(FALSE);
     CString strAboutMenu;
-    strAboutMenu.LoadString(skeleton::aboutItemStringId);
+    strAboutMenu.LoadString(IDS_ABOUTBOX);
     if (pSysMenu && !strAboutMenu.IsEmpty()) {
         pSysMenu->AppendMenu(MF_SEPARATOR);
-        pSysMenu->AppendMenu(MF_STRING, skeleton::aboutItemCommand, strAboutMenu);
+        pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
     }
 }
 
 void CSkeletonDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     // The low four bits of a system command are the system's own.
-    if (m_bAboutItem && (nID & 0xFFF0) == skeleton::aboutItemCommand) {
+    if (m_bAboutItem && (nID & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
     } else {

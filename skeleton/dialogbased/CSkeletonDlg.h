@@ -1,8 +1,8 @@
 // The main dialog of the dialog-based programs, as the skeleton makes it.
 //
 // It loads the program's icon, centres itself on the screen, appends the
-// About item (string 101, command 0x0010) to its system menu and opens the
-// about box for it, and paints its icon while it is minimised. A program's
+// About item (string IDS_ABOUTBOX, command IDM_ABOUTBOX of SkeletonIds.h) to
+// its system menu and opens the about box for it, and paints its icon while it is minimised. A program's
 // CTestDlg derives from it and adds its technique: its members, its message
 // map entries (whose base map is this class's), its data exchange and what
 // its OnInitDialog does after calling this one.

@@ -1,15 +1,11 @@
-// The resource and command ids the dialog-based skeleton relies on; every
-// dialog-based program's resources use the same numbers.
+// The resource and command ids that the dialog-based skeleton relies on,
+// shared by its code and by the resource script of every dialog-based
+// program (through the program's resource.h), so that both read one number.
+// Only preprocessor lines: the resource compiler reads this file too.
 #pragma once
 
-#include "platform/os/types.h"
-
-namespace skeleton {
-
-constexpr UINT mainIconId = 128;           // IDR_MAINFRAME: the program's icon
-constexpr UINT aboutBoxTemplateId = 100;   // IDD_ABOUTBOX
-constexpr UINT mainDialogTemplateId = 102; // IDD_MAIN_DIALOG
-constexpr UINT aboutItemStringId = 101;    // IDS_ABOUTBOX: the About item's text
-constexpr UINT aboutItemCommand = 0x0010;  // IDM_ABOUTBOX: the About item's system command
-
-} // namespace skeleton
+#define IDR_MAINFRAME 128   // the program's icon
+#define IDD_ABOUTBOX 100    // the about box's template
+#define IDS_ABOUTBOX 101    // the text of the system menu's About item
+#define IDD_MAIN_DIALOG 102 // the main dialog's template
+#define IDM_ABOUTBOX 0x0010 // the About item's system command

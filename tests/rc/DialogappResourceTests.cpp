@@ -17,7 +17,9 @@ const std::filesystem::path kSource = SIXTEEN_SOURCE_DIR;
 
 constexpr uint32_t kChild = 0x40000000, kVisible = 0x10000000, kGroup = 0x00020000, kTabStop = 0x00010000;
 
-rc::CompiledModule dialogapp() { return rc::compileScript(kSource / "programs/dialogapp/dialogapp.rc"); }
+rc::CompiledModule dialogapp() {
+    return rc::compileScript(kSource / "programs/dialogapp/dialogapp.rc", {.includeDirs = {kSource}});
+}
 
 TEST(DialogappResources, AboutBoxTemplate) {
     KernelModule k(dialogapp());
