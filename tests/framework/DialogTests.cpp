@@ -12,7 +12,7 @@ using DialogTest = fwtest::FrameworkFixture;
 
 class CExchangeDlg : public CDialog {
 public:
-    explicit CExchangeDlg(UINT nID = fwtest::exchangeDialogId) : CDialog(nID) {}
+    explicit CExchangeDlg(UINT nID = IDD_EXCHANGE) : CDialog(nID) {}
 
     int m_value = 5;
     std::vector<BOOL> exchanges;
@@ -28,7 +28,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
         exchanges.push_back(pDX->m_bSaveAndValidate);
-        DDX_Text(pDX, fwtest::valueControlId, m_value);
+        DDX_Text(pDX, IDC_VALUE, m_value);
         DDV_MinMaxInt(pDX, m_value, 1, 12);
     }
 };
@@ -140,23 +140,23 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override {
         switch (kind) {
         case Int:
-            DDX_Text(pDX, fwtest::valueControlId, intValue);
+            DDX_Text(pDX, IDC_VALUE, intValue);
             break;
         case Uint:
-            DDX_Text(pDX, fwtest::valueControlId, uintValue);
+            DDX_Text(pDX, IDC_VALUE, uintValue);
             break;
         case Long:
-            DDX_Text(pDX, fwtest::valueControlId, longValue);
+            DDX_Text(pDX, IDC_VALUE, longValue);
             break;
         case Dword:
-            DDX_Text(pDX, fwtest::valueControlId, dwordValue);
+            DDX_Text(pDX, IDC_VALUE, dwordValue);
             break;
         case Text:
-            DDX_Text(pDX, fwtest::valueControlId, textValue);
+            DDX_Text(pDX, IDC_VALUE, textValue);
             DDV_MaxChars(pDX, textValue, 4);
             break;
         case WholeText:
-            DDX_Text(pDX, fwtest::valueControlId, textValue);
+            DDX_Text(pDX, IDC_VALUE, textValue);
             break;
         }
     }
@@ -164,7 +164,7 @@ protected:
 
 TEST_F(DialogTest, TextExchangeParsesNumbersInThePlatformsWidths) {
     CKindsDlg dlg;
-    ASSERT_TRUE(dlg.Create(fwtest::exchangeDialogId));
+    ASSERT_TRUE(dlg.Create(IDD_EXCHANGE));
     struct Case {
         CKindsDlg::Kind kind;
         const char* text;
@@ -192,7 +192,7 @@ TEST_F(DialogTest, TextExchangeParsesNumbersInThePlatformsWidths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         dlg.kind = c.kind;
-        ::SetDlgItemText(dlg.m_hWnd, fwtest::valueControlId, c.text);
+        ::SetDlgItemText(dlg.m_hWnd, IDC_VALUE, c.text);
         if (!c.ok)
             press(VK_RETURN); // the message box that refuses the text
         ASSERT_EQ(dlg.UpdateData(TRUE) != 0, c.ok);
@@ -222,7 +222,7 @@ TEST_F(DialogTest, TextExchangeParsesNumbersInThePlatformsWidths) {
     dlg.intValue = -32768;
     ASSERT_TRUE(dlg.UpdateData(FALSE));
     char text[16] = {};
-    ::GetDlgItemText(dlg.m_hWnd, fwtest::valueControlId, text, (INT)sizeof(text));
+    ::GetDlgItemText(dlg.m_hWnd, IDC_VALUE, text, (INT)sizeof(text));
     EXPECT_STREQ(text, "-32768");
     dlg.DestroyWindow();
     EXPECT_EQ(dlg.m_hWnd, 0);
@@ -232,18 +232,18 @@ TEST_F(DialogTest, TextExchangeParsesNumbersInThePlatformsWidths) {
 // the longest text a window reports.
 TEST_F(DialogTest, TextReadsIntoAStringWhole) {
     CKindsDlg dlg;
-    ASSERT_TRUE(dlg.Create(fwtest::exchangeDialogId));
+    ASSERT_TRUE(dlg.Create(IDD_EXCHANGE));
     dlg.kind = CKindsDlg::WholeText;
-    const HWND hWndItem = ::GetDlgItem(dlg.m_hWnd, fwtest::valueControlId);
+    const HWND hWndItem = ::GetDlgItem(dlg.m_hWnd, IDC_VALUE);
     for (const int length : {0, 1, 32766, 32767}) {
         SCOPED_TRACE(length);
         const std::string text(length, 'a');
-        ::SetDlgItemText(dlg.m_hWnd, fwtest::valueControlId, text.c_str());
+        ::SetDlgItemText(dlg.m_hWnd, IDC_VALUE, text.c_str());
         ASSERT_EQ(::GetWindowTextLength(hWndItem), length);
         CString read;
         CWnd::FromHandle(hWndItem)->GetWindowText(read);
         EXPECT_EQ(read.GetLength(), length) << "GetWindowText";
-        EXPECT_EQ(dlg.GetDlgItemText(fwtest::valueControlId, read), length);
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_VALUE, read), length);
         EXPECT_EQ(read.GetLength(), length) << "GetDlgItemText";
         ASSERT_TRUE(dlg.UpdateData(TRUE));
         EXPECT_EQ(dlg.textValue.GetLength(), length) << "DDX_Text";
@@ -255,7 +255,7 @@ TEST_F(DialogTest, TextReadsIntoAStringWhole) {
 TEST_F(DialogTest, DialogColoursApplyToDialogsWithoutAFrameworkObject) {
     m_app->SetDialogBkColor();
     const HWND plain = ::CreateDialogParam(
-        AfxGetInstanceHandle(), MAKEINTRESOURCE(fwtest::exchangeDialogId), 0,
+        AfxGetInstanceHandle(), MAKEINTRESOURCE(IDD_EXCHANGE), 0,
         [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return FALSE; }, 0);
     ASSERT_NE(plain, 0);
     const HDC hdc = ::GetDC(plain);
@@ -274,12 +274,10 @@ TEST_F(DialogTest, DialogColoursApplyToDialogsWithoutAFrameworkObject) {
 TEST_F(DialogTest, AColouredDialogThatOutlivesTheRunKeepsItsOwnHandling) {
     const DLGPROC ignoreAll = [](HWND, UINT, WPARAM, LPARAM) -> BOOL { return FALSE; };
     m_app->SetDialogBkColor();
-    const HWND coloured =
-        ::CreateDialogParam(AfxGetInstanceHandle(), MAKEINTRESOURCE(fwtest::exchangeDialogId), 0, ignoreAll, 0);
+    const HWND coloured = ::CreateDialogParam(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDD_EXCHANGE), 0, ignoreAll, 0);
     ASSERT_NE(coloured, 0);
     AfxWinTerm();
-    const HWND plain =
-        ::CreateDialogParam(AfxGetInstanceHandle(), MAKEINTRESOURCE(fwtest::exchangeDialogId), 0, ignoreAll, 0);
+    const HWND plain = ::CreateDialogParam(AfxGetInstanceHandle(), MAKEINTRESOURCE(IDD_EXCHANGE), 0, ignoreAll, 0);
     ASSERT_NE(plain, 0);
     // The dialog manager still answers for it: OK is its default button.
     EXPECT_EQ(::SendMessage(coloured, DM_GETDEFID, 0, 0), MAKELONG(IDOK, DC_HASDEFID));

@@ -4,6 +4,7 @@
 
 #include "platform/framework/afxwin.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "tests/framework/FrameworkTestIds.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace fwtest {
-
-constexpr UINT exchangeDialogId = 200;
-constexpr int valueControlId = 10;
 
 class TestApp : public CWinApp {
 public:

@@ -103,14 +103,14 @@ using StringResources = fwtest::FrameworkFixture;
 
 TEST_F(StringResources, LoadStringSearchesTheProgramThenTheFramework) {
     CString s;
-    EXPECT_TRUE(s.LoadString(301));
+    EXPECT_TRUE(s.LoadString(IDS_LETTER));
     EXPECT_STREQ(s, "A");
     EXPECT_TRUE(s.LoadString(AFX_IDP_FAILED_MEMORY_ALLOC)) << "one of the framework's own strings";
     EXPECT_STREQ(s, "Insufficient memory to perform operation.");
     EXPECT_FALSE(s.LoadString(999));
     EXPECT_TRUE(s.IsEmpty());
 
-    AfxFormatString2(s, 300, "you", "me");
+    AfxFormatString2(s, IDS_TWO_INSERTS, "you", "me");
     EXPECT_STREQ(s, "Hello you and me");
     EXPECT_STREQ(AfxFormatText("%1%%2%3", "x", nullptr), "x%%3");
 }
