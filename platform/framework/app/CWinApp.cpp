@@ -3,6 +3,7 @@
 #include "platform/framework/afxres.h"
 #include "platform/framework/app/AfxAppState.h"
 #include "platform/framework/app/AfxGlobals.h"
+#include "platform/framework/core/ApiCount.h"
 #include "platform/framework/exceptions/CMemoryException.h"
 #include "platform/framework/exceptions/CResourceException.h"
 #include "platform/framework/exceptions/CUserException.h"
@@ -64,9 +65,9 @@ static CString moduleFileName(HINSTANCE hInstance) {
     std::vector<char> path(260);
     for (;;) {
         const int nLen = std::max<int>(::GetModuleFileName(hInstance, path.data(), (INT)path.size()), 0);
-        if (nLen < (int)path.size() - 1 || path.size() >= 0x7FFF)
+        if (nLen < (int)path.size() - 1 || path.size() >= afx::kMaxApiCount)
             return CString(path.data(), nLen);
-        path.resize(std::min<size_t>(path.size() * 2, 0x7FFF));
+        path.resize(std::min<size_t>(path.size() * 2, afx::kMaxApiCount));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/framework/menu/CMenu.h"
 
 #include "platform/framework/app/AfxGlobals.h"
+#include "platform/framework/core/ApiCount.h"
 #include "platform/framework/window/CHandleMap.h"
 #include "platform/framework/window/CWnd.h"
 
@@ -85,7 +86,7 @@ UINT CMenu::GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, (INT
 UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const { return ::GetMenuState(m_hMenu, nID, nFlags); }
 
 int CMenu::GetMenuString(UINT nIDItem, LPSTR lpString, int nMaxCount, UINT nFlags) const {
-    return ::GetMenuString(m_hMenu, nIDItem, lpString, (INT)std::clamp(nMaxCount, 0, 0x7FFF), nFlags);
+    return ::GetMenuString(m_hMenu, nIDItem, lpString, afx::apiCount(nMaxCount), nFlags);
 }
 
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const {

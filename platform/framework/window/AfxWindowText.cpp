@@ -1,10 +1,12 @@
 #include "platform/framework/window/AfxWindowText.h"
 
+#include "platform/framework/core/ApiCount.h"
+
 #include <algorithm>
 
 CString AfxGetWindowText(HWND hWnd) {
     CString text;
-    const int nLen = std::clamp<int>(::GetWindowTextLength(hWnd), 0, 0x7FFF);
+    const int nLen = afx::apiCount(::GetWindowTextLength(hWnd));
     // The buffer size is sent unsigned: one more than the longest text still
     // fits, where the signed count of GetWindowText would cut the last one.
     const LRESULT nCopied =

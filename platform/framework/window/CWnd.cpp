@@ -1,8 +1,8 @@
 #include "platform/framework/window/CWnd.h"
 
-#include "platform/framework/app/AfxAppState.h"
 #include "platform/framework/app/AfxGlobals.h"
 #include "platform/framework/app/CWinApp.h"
+#include "platform/framework/core/ApiCount.h"
 #include "platform/framework/dialog/CDataExchange.h"
 #include "platform/framework/exceptions/CUserException.h"
 #include "platform/framework/gdi/CDC.h"
@@ -11,8 +11,6 @@
 #include "platform/framework/window/AfxWindowState.h"
 #include "platform/framework/window/AfxWindowText.h"
 #include "platform/framework/window/CreationHook.h"
-
-#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -211,7 +209,7 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 void CWnd::SetWindowText(LPCSTR lpszString) { ::SetWindowText(m_hWnd, lpszString); }
 
 int CWnd::GetWindowText(LPSTR lpszStringBuf, int nMaxCount) const {
-    return ::GetWindowText(m_hWnd, lpszStringBuf, (INT)std::clamp(nMaxCount, 0, 0x7FFF));
+    return ::GetWindowText(m_hWnd, lpszStringBuf, afx::apiCount(nMaxCount));
 }
 
 void CWnd::GetWindowText(CString& rString) const { rString = AfxGetWindowText(m_hWnd); }
@@ -339,7 +337,7 @@ int CWnd::GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
 void CWnd::SetDlgItemText(int nID, LPCSTR lpszString) { ::SetDlgItemText(m_hWnd, (INT)nID, lpszString); }
 
 int CWnd::GetDlgItemText(int nID, LPSTR lpStr, int nMaxCount) const {
-    return ::GetDlgItemText(m_hWnd, (INT)nID, lpStr, (INT)std::clamp(nMaxCount, 0, 0x7FFF));
+    return ::GetDlgItemText(m_hWnd, (INT)nID, lpStr, afx::apiCount(nMaxCount));
 }
 
 int CWnd::GetDlgItemText(int nID, CString& rString) const {
