@@ -9,6 +9,7 @@
 #include "platform/framework/exceptions/CUserException.h"
 #include "platform/framework/gdi/CDC.h"
 #include "platform/framework/menu/CMenu.h"
+#include "platform/framework/string/AfxLoadString.h"
 #include "platform/framework/window/AfxWindowState.h"
 #include "platform/framework/window/CWnd.h"
 
@@ -99,10 +100,8 @@ void CWinApp::ResetForRun(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lp
     // The title string belongs to the program; the framework's resources have none.
     if (m_bAppNameGiven) {
         m_strAppName = m_strAppNameGiven;
-    } else {
-        char title[256] = {};
-        const int nTitle = hInstance ? ::LoadString(hInstance, AFX_IDS_APP_TITLE, title, (INT)sizeof(title)) : 0;
-        m_strAppName = nTitle > 0 ? CString(title, nTitle) : m_strExeName;
+    } else if (!afxLoadString(hInstance, AFX_IDS_APP_TITLE, m_strAppName)) {
+        m_strAppName = m_strExeName;
     }
     m_pszAppName = m_strAppName;
 }

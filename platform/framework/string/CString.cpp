@@ -1,6 +1,7 @@
 #include "platform/framework/string/CString.h"
 
 #include "platform/framework/app/AfxGlobals.h"
+#include "platform/framework/string/AfxLoadString.h"
 #include "platform/os/windows.h"
 
 #include <algorithm>
@@ -169,11 +170,14 @@ LPSTR CString::GetBufferSetLength(int nNewLength) {
 }
 
 BOOL CString::LoadString(UINT nID) {
+    return afxLoadString(AfxFindResourceHandle(MAKEINTRESOURCE((nID >> 4) + 1), RT_STRING), nID, *this);
+}
+
+BOOL afxLoadString(HINSTANCE hInst, UINT nID, CString& rString) {
     // A string resource holds at most 255 characters: its length is one byte.
     char buffer[256];
-    const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE((nID >> 4) + 1), RT_STRING);
-    const INT length = module ? ::LoadString(module, nID, buffer, (INT)sizeof(buffer)) : 0;
-    m_text.assign(buffer, length > 0 ? (size_t)length : 0);
+    const INT length = hInst ? ::LoadString(hInst, nID, buffer, (INT)sizeof(buffer)) : 0;
+    rString = CString(buffer, length > 0 ? length : 0);
     return length > 0;
 }
 
