@@ -20,13 +20,7 @@ AfxGdiMaps& afxGdiMaps() {
 
 void AfxGdiMaps::Reset() {
     dcs.Reset();
-    objects.Reset();
-    pens.Reset();
-    brushes.Reset();
-    fonts.Reset();
-    bitmaps.Reset();
-    palettes.Reset();
-    regions.Reset();
+    ForEachObjectMap([](auto& map) { map.Reset(); });
 }
 
 // Every graphics object has its permanent entry in the common map, and in
@@ -37,14 +31,7 @@ template <class T, class Map> static void registerPermanent(Map& typed, HGDIOBJ 
 }
 
 static void forgetPermanent(HGDIOBJ hObject, const CGdiObject* object) {
-    AfxGdiMaps& maps = afxGdiMaps();
-    maps.objects.RemovePermanentOf(hObject, object);
-    maps.pens.RemovePermanentOf(hObject, object);
-    maps.brushes.RemovePermanentOf(hObject, object);
-    maps.fonts.RemovePermanentOf(hObject, object);
-    maps.bitmaps.RemovePermanentOf(hObject, object);
-    maps.palettes.RemovePermanentOf(hObject, object);
-    maps.regions.RemovePermanentOf(hObject, object);
+    afxGdiMaps().ForEachObjectMap([&](auto& map) { map.RemovePermanentOf(hObject, object); });
 }
 
 CGdiObject::CGdiObject() : m_hObject(0) {}
@@ -54,14 +41,7 @@ CGdiObject::~CGdiObject() { DeleteObject(); }
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return afxGdiMaps().objects.FromHandle(hObject); }
 
 void CGdiObject::DeleteTempMap() {
-    AfxGdiMaps& maps = afxGdiMaps();
-    maps.objects.DeleteTemp();
-    maps.pens.DeleteTemp();
-    maps.brushes.DeleteTemp();
-    maps.fonts.DeleteTemp();
-    maps.bitmaps.DeleteTemp();
-    maps.palettes.DeleteTemp();
-    maps.regions.DeleteTemp();
+    afxGdiMaps().ForEachObjectMap([](auto& map) { map.DeleteTemp(); });
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {

@@ -16,6 +16,17 @@ struct AfxGdiMaps {
     CHandleMap<CPalette, &CGdiObject::m_hObject> palettes;
     CHandleMap<CRgn, &CGdiObject::m_hObject> regions;
 
+    // The maps of graphics objects (not the device contexts'), the common one first.
+    template <class F> void ForEachObjectMap(F&& visit) {
+        visit(objects);
+        visit(pens);
+        visit(brushes);
+        visit(fonts);
+        visit(bitmaps);
+        visit(palettes);
+        visit(regions);
+    }
+
     void Reset();
 };
 
