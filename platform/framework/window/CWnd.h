@@ -7,6 +7,13 @@
 // the window's original procedure. FromHandle gives a temporary object for
 // any other window; temporary objects are freed when the message loop goes
 // idle, so a caller must not keep them.
+//
+// Where the parts live: the thin wrappers of the platform's calls, creation
+// and the default handlers here in CWnd.cpp; the window procedure in
+// AfxWndProc.cpp; the dispatch of a message to its handler in
+// MessageDispatch.cpp, through the signatures of
+// cmdtarget/MessageSignatures.h (which holds the ON_WM_ entries too); the
+// creation hook in CreationHook.cpp.
 #pragma once
 
 #include "platform/framework/cmdtarget/CCmdTarget.h"
@@ -175,7 +182,10 @@ public:
     // Runs the window's original handling of the message being handled.
     LRESULT Default();
 
-    // The handlers of the ON_WM_ macros; each one's default is the window's own handling.
+    // The handlers of the ON_WM_ macros; each one's default is the window's
+    // own handling. A new one is its ON_WM_ line (and, when its signature is
+    // new, its row) in cmdtarget/MessageSignatures.h, its declaration here
+    // and its default in CWnd.cpp.
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
