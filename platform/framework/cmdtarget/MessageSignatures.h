@@ -13,9 +13,10 @@
 // - arguments: how the dispatcher makes them from the window message's wParam
 //   and lParam, or from the command's nID and pExtra. required(p) marks a
 //   pointer the handler cannot do without: when it is null, the message is not
-//   handled and goes on to the default handling.
+//   handled and goes on to the default handling. (required and the other
+//   helpers the rows name are in cmdtarget/HandlerCall.h.)
 //
-// The AfxSig_ enum and the dispatcher (cmdtarget/HandlerCall.cpp) are made
+// The AfxSig_ enum and the dispatcher (cmdtarget/HandlerCall.h) are made
 // from the rows, and every ON_WM_ entry below names its row, so a new
 // signature is one row here; a new window message is one ON_WM_ line, the
 // handler's declaration in CWnd and its default handling.
