@@ -1,11 +1,8 @@
 // Resource ids of bitmaplist, shared by its script and its code.
 #pragma once
 
-#define IDR_MAINFRAME 128
-#define IDD_ABOUTBOX 100
-#define IDS_ABOUTBOX 101
-#define IDD_MAIN_DIALOG 102
-#define IDM_ABOUTBOX 0x0010
+#include "skeleton/dialogbased/SkeletonIds.h" // the skeleton's ids
+
 #define IDB_CHECKMARK 133 // drawn before a line marked with the check
 #define IDB_XMARK 134     // drawn before a line marked with the cross
 #define IDC_LIST 1000

@@ -1,8 +1,8 @@
 // Resource ids of floatedit, shared by its script and its code.
 #pragma once
 
-#define IDR_MAINFRAME 128
-#define IDD_MAIN_DIALOG 102
+#include "skeleton/dialogbased/SkeletonIds.h" // the skeleton's ids
+
 #define IDC_EDIT1 1000 // the first number
 #define IDC_EDIT2 1001 // the second number
 #define IDC_SUM 1002   // their sum, read-only
