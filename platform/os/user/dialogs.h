@@ -172,12 +172,3 @@ DWORD GetDialogBaseUnits();
 
 // Message boxes; the result is IDOK..IDNO, or 0 when the box cannot be made.
 INT MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle);
-
-namespace user {
-
-// Registers the dialog class and the control classes, and frees their state
-// again; user::startup() and user::shutdown() call them.
-void startupDialogsAndControls();
-void shutdownDialogsAndControls();
-
-} // namespace user

@@ -818,10 +818,6 @@ template <class FP> FP functionFromParam(LPARAM param) { return reinterpret_cast
 void startup();
 void shutdown();
 
-// Adds lines below every window of className in the dump; fn returns them
-// (each ending in '\n'), depth is the window's depth.
-void registerDumpExtension(const char* className, std::string (*fn)(HWND hwnd, int depth));
-
 // The menu bar handle stored with a top-level window (its id for a child),
 // for SetMenu/GetMenu; setting it recomputes the non-client area.
 HMENU windowMenu(HWND hwnd);

@@ -1,6 +1,8 @@
 // The desktop window: it covers the screen, is the parent of every
 // top-level window, paints the background in COLOR_BACKGROUND and draws the
 // titles of minimised windows below their icons.
+#include "platform/os/user/desktop/DesktopWindow.h"
+
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/metrics/SystemColors.h"
 #include "platform/os/user/window/Placement.h"
@@ -8,8 +10,7 @@
 
 namespace user {
 
-namespace {
-LRESULT desktopProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT desktopWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_ERASEBKGND: {
         RECT r{};
@@ -33,8 +34,5 @@ LRESULT desktopProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return DefWindowProc(hwnd, msg, wParam, lParam);
     }
 }
-} // namespace
-
-WNDPROC desktopWindowProc() { return desktopProc; }
 
 } // namespace user

@@ -1,8 +1,12 @@
 // Start-up and shut-down of the window manager.
 #include "platform/host/Host.h"
+#include "platform/os/user/classes/SystemClasses.h"
+#include "platform/os/user/desktop/DesktopWindow.h"
 #include "platform/os/user/desktop/ScriptDesktop.h"
-#include "platform/os/user/dialogs.h"
 #include "platform/os/user/input/Input.h"
+#include "platform/os/user/menu/AcceleratorTable.h"
+#include "platform/os/user/menu/Menu.h"
+#include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/message/Hooks.h"
 #include "platform/os/user/message/MessageQueue.h"
 #include "platform/os/user/metrics/SystemColors.h"
@@ -16,31 +20,22 @@
 
 namespace user {
 
-WNDPROC desktopWindowProc();
-Window* createDesktopWindow(WindowClass* wc);
-void destroyDesktopWindow(Window* w);
 void resetCreationState();
-void clearDumpExtensions();
 
 namespace {
 ScriptDesktop scriptDesktop;
 } // namespace
 
 void startup() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = desktopWindowProc();
-    wc.lpszClassName = "#32769";
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    registerSystemClass(wc);
-    Window* d = createDesktopWindow(findClass("#32769", 0));
+    registerSystemClasses();
+    Window* d = createDesktopWindow(findClass(kDesktopClass, 0));
     if (d)
         kernel::setSystemHandle(d->handle);
     setDesktop(d);
     if (d)
         invalidateWhole(d);
     host::current().setDesktop(&scriptDesktop);
-    SetCursor(wc.hCursor);
-    startupDialogsAndControls();
+    SetCursor(LoadCursor(0, IDC_ARROW));
 }
 
 void shutdown() {
@@ -54,17 +49,19 @@ void shutdown() {
         if (alive(first))
             break;
     }
-    shutdownDialogsAndControls();
     if (Window* d = desktop())
         destroyDesktopWindow(d);
     setDesktop(nullptr);
+    shutdownSystemClasses();
+    destroySystemMenus();
+    destroyAcceleratorTables();
+    destroyAllMenus();
     closeAllDCs();
     clearHooks();
     clearTimers();
     clearQueue();
     resetInput();
     clearClasses();
-    clearDumpExtensions();
     resetCreationState();
     freeSystemColorBrushes();
     resetSystemColors();

@@ -20,8 +20,10 @@
 // Below a window with a system menu comes the line "<indent>  [system menu]"
 // and the menu's lines at depth + 2; below a top-level window with a menu
 // bar, "<indent>  [menu bar]" and its lines at depth + 2 (the menu lines
-// are the menu module's format). Then any lines that a dump extension of
-// the window's class adds (list and combo boxes list their items there).
+// are the menu module's format). Then any lines that the window's class
+// adds (its dump in the system's class table: list and combo boxes list
+// their items there).
+#include "platform/os/user/classes/SystemClasses.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/menus.h"
 #include "platform/os/user/window/Window.h"
@@ -34,12 +36,6 @@
 namespace user {
 
 namespace {
-struct Extension {
-    std::string className;
-    std::string (*fn)(HWND, int);
-};
-std::vector<Extension> extensions;
-
 std::string escaped(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {
@@ -70,17 +66,6 @@ std::string escaped(const std::string& text) {
         }
     }
     return out;
-}
-
-bool sameClassName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-        if (lower((unsigned char)a[i]) != lower((unsigned char)b[i]))
-            return false;
-    }
-    return true;
 }
 
 void dumpWindow(Window* w, int depth, std::string& out) {
@@ -114,9 +99,9 @@ void dumpWindow(Window* w, int depth, std::string& out) {
             out += dumpMenu(bar, depth + 2);
         }
     }
-    for (const Extension& e : extensions)
-        if (sameClassName(e.className, className))
-            out += e.fn(h, depth + 1);
+    const SystemClass* row = w->windowClass ? w->windowClass->systemClass : nullptr;
+    if (row && row->dump)
+        out += row->dump(h, depth + 1);
     std::vector<HWND> kids;
     if (Window* again = windowOf(h))
         for (Window* c : again->children)
@@ -140,18 +125,5 @@ std::string dumpWindowTree() {
             dumpWindow(w, 0, out);
     return out;
 }
-
-void registerDumpExtension(const char* className, std::string (*fn)(HWND hwnd, int depth)) {
-    if (!className || !fn)
-        return;
-    for (Extension& e : extensions)
-        if (sameClassName(e.className, className)) {
-            e.fn = fn;
-            return;
-        }
-    extensions.push_back({className, fn});
-}
-
-void clearDumpExtensions() { extensions.clear(); }
 
 } // namespace user

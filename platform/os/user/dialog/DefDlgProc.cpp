@@ -5,7 +5,6 @@
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialogs.h"
-#include "platform/os/user/window/WindowClass.h"
 
 namespace user {
 
@@ -122,11 +121,6 @@ LRESULT defaultHandling(HWND dialog, DialogState& s, UINT msg, WPARAM wParam, LP
         return 0;
     case WM_GETFONT:
         return s.font;
-    case WM_NCDESTROY: {
-        LRESULT r = DefWindowProc(dialog, msg, wParam, lParam);
-        forgetDialogState(dialog);
-        return r;
-    }
     default:
         return DefWindowProc(dialog, msg, wParam, lParam);
     }
@@ -156,17 +150,3 @@ LRESULT DefDlgProc(HWND hwndDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     return user::defaultHandling(hwndDlg, *s, msg, wParam, lParam);
 }
-
-namespace user {
-
-void registerDialogClass() {
-    WNDCLASS wc{};
-    wc.style = CS_SAVEBITS | CS_DBLCLKS;
-    wc.lpfnWndProc = DefDlgProc;
-    wc.cbWndExtra = DLGWINDOWEXTRA;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = kDialogClass;
-    registerSystemClass(wc);
-}
-
-} // namespace user

@@ -1,13 +1,11 @@
 // Modal dialogs: the loop that runs them with their owner disabled, and
 // EndDialog.
-#include <algorithm>
-#include <vector>
-
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/dialog/DialogBuilder.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialog/DialogTemplate.h"
 #include "platform/os/user/dialogs.h"
+#include "platform/os/user/window/Window.h"
 
 namespace {
 
@@ -23,16 +21,14 @@ struct ModalRun {
     INT result = -1;
 };
 
-std::vector<ModalRun*>& modalRuns() {
-    static std::vector<ModalRun*> runs;
-    return runs;
-}
+// What a dialog that runs modally keeps on its window: its run, for EndDialog.
+struct ModalLink {
+    ModalRun* run = nullptr;
+};
 
 ModalRun* modalRunOf(HWND dialog) {
-    for (ModalRun* run : modalRuns())
-        if (run->dialog == dialog)
-            return run;
-    return nullptr;
+    ModalLink* link = user::findWindowState<ModalLink>(dialog);
+    return link ? link->run : nullptr;
 }
 
 void giveOwnerBack(ModalRun& run) {
@@ -44,10 +40,13 @@ void giveOwnerBack(ModalRun& run) {
 // Registered while the loop runs; undoes everything on the way out.
 class ModalScope {
 public:
-    explicit ModalScope(ModalRun& run) : run_(run) { modalRuns().push_back(&run_); }
+    explicit ModalScope(ModalRun& run) : run_(run) {
+        if (ModalLink* link = user::newWindowState<ModalLink>(run_.dialog))
+            link->run = &run_;
+    }
     ~ModalScope() {
-        auto& runs = modalRuns();
-        runs.erase(std::remove(runs.begin(), runs.end(), &run_), runs.end());
+        // A dialog that a hook keeps alive must not reach the finished run.
+        user::dropWindowState<ModalLink>(run_.dialog);
         giveOwnerBack(run_);
         if (IsWindow(run_.dialog))
             DestroyWindow(run_.dialog);

@@ -126,10 +126,7 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
         return 0;
     }
     // Whatever DefDlgProc noted during creation starts over from the template.
-    DialogState* s = dialogState(dialog);
-    if (s->ownsFont && s->font)
-        DeleteObject(s->font);
-    *s = DialogState{};
+    DialogState* s = newDialogState(dialog);
     SetWindowLong(dialog, DWL_DLGPROC, paramFromFunction(proc));
     s->font = font;
     s->ownsFont = font != 0;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/os/api/kernel.h"
-#include "platform/os/user/controls/Controls.h"
+#include "platform/os/user/controls/button/Button.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialogs.h"
 

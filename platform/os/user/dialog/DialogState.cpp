@@ -1,19 +1,14 @@
 #include "platform/os/user/dialog/DialogState.h"
 
 #include <cstring>
-#include <unordered_map>
 
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/dialogs.h"
+#include "platform/os/user/window/Window.h"
 
 namespace user {
 
 namespace {
-
-std::unordered_map<HWND, DialogState>& states() {
-    static std::unordered_map<HWND, DialogState> s;
-    return s;
-}
 
 bool hasDialogClass(HWND hwnd) {
     char name[16] = {};
@@ -27,37 +22,23 @@ bool isPushButton(UINT code) { return code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUS
 
 } // namespace
 
+DialogState::~DialogState() {
+    if (ownsFont && font)
+        DeleteObject(font);
+}
+
 DialogState* dialogState(HWND dialog) {
-    if (!IsWindow(dialog))
-        return nullptr;
-    auto it = states().find(dialog);
-    if (it != states().end())
-        return &it->second;
-    DialogState& s = states()[dialog];
-    fontBaseUnits(0, s.baseX, s.baseY);
-    return &s;
+    if (DialogState* found = findWindowState<DialogState>(dialog))
+        return found;
+    DialogState* s = newWindowState<DialogState>(dialog);
+    if (s)
+        fontBaseUnits(0, s->baseX, s->baseY);
+    return s;
 }
 
-DialogState* findDialogState(HWND dialog) {
-    auto it = states().find(dialog);
-    return it == states().end() ? nullptr : &it->second;
-}
+DialogState* findDialogState(HWND dialog) { return findWindowState<DialogState>(dialog); }
 
-void forgetDialogState(HWND dialog) {
-    auto it = states().find(dialog);
-    if (it == states().end())
-        return;
-    if (it->second.ownsFont && it->second.font)
-        DeleteObject(it->second.font);
-    states().erase(it);
-}
-
-void forgetAllDialogStates() {
-    for (auto& [hwnd, s] : states())
-        if (s.ownsFont && s.font)
-            DeleteObject(s.font);
-    states().clear();
-}
+DialogState* newDialogState(HWND dialog) { return newWindowState<DialogState>(dialog); }
 
 void fontBaseUnits(HFONT font, INT& baseX, INT& baseY) {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";

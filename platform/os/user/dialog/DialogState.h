@@ -1,4 +1,4 @@
-// What the dialog manager keeps for each dialog window beside its extra
+// What the dialog manager keeps on each dialog window beside its extra
 // window bytes (which hold DWL_MSGRESULT, DWL_DLGPROC as a pointer token,
 // and DWL_USER, as on the platform): the font and its base units, the
 // focus to restore, the default button and the result given to EndDialog.
@@ -9,6 +9,12 @@
 namespace user {
 
 struct DialogState {
+    DialogState() = default;
+    // The template's font goes with the dialog.
+    ~DialogState();
+    DialogState(const DialogState&) = delete;
+    DialogState& operator=(const DialogState&) = delete;
+
     HFONT font = 0;           // the template's font, 0 for the system font
     bool ownsFont = false;    // made from the template: deleted with the dialog
     INT baseX = 0, baseY = 0; // dialog base units of the font
@@ -24,8 +30,9 @@ struct DialogState {
 DialogState* dialogState(HWND dialog);
 // Only when the dialog manager already knows the window.
 DialogState* findDialogState(HWND dialog);
-void forgetDialogState(HWND dialog);
-void forgetAllDialogStates();
+// A fresh state for a dialog made from a template, in place of whatever
+// the dialog manager noted while the window was created.
+DialogState* newDialogState(HWND dialog);
 
 // Base units of a font as the dialog manager computes them: the average
 // width of the 52 letters, rounded, and the character height.
@@ -43,8 +50,7 @@ void setDialogFocus(HWND dialog, HWND control);
 // dialog manager).
 bool isDialogWindow(HWND hwnd);
 
-// The dialog class, a class of the system.
+// The dialog class, a class of the system; DefDlgProc is its procedure.
 inline constexpr const char* kDialogClass = "#32770";
-void registerDialogClass();
 
 } // namespace user

@@ -2,13 +2,13 @@
 #include "platform/os/user/paint/PaintInPaintDC.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "platform/os/api/kernel.h"
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menus.h"
+#include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
 
 namespace user {
@@ -21,15 +21,7 @@ struct PopupState {
     int selected = -1;
 };
 
-std::map<HWND, PopupState>& popups() {
-    static std::map<HWND, PopupState> p;
-    return p;
-}
-
-PopupState* stateOf(HWND popup) {
-    auto it = popups().find(popup);
-    return it == popups().end() ? nullptr : &it->second;
-}
+PopupState* stateOf(HWND popup) { return findWindowState<PopupState>(popup); }
 
 // The check-mark column and the right margin are as wide as the check mark.
 constexpr INT kCheckColumn = 16;
@@ -132,7 +124,9 @@ void repaintItem(HWND hwnd, int index) {
     ReleaseDC(hwnd, dc);
 }
 
-LRESULT popupWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+} // namespace
+
+LRESULT popupMenuWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_PAINT:
         return user::paintInPaintDC(hwnd, paintPopup);
@@ -140,14 +134,17 @@ LRESULT popupWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 1;
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
-    case WM_NCDESTROY:
-        popups().erase(hwnd);
+    case WM_NCCREATE: {
+        // The menu and its layout come with the creation parameters.
+        auto* cs = pointerFromParam<CREATESTRUCT>(lParam);
+        const auto* init = cs ? static_cast<const PopupState*>(cs->lpCreateParams) : nullptr;
+        if (PopupState* s = newWindowState<PopupState>(hwnd); s && init)
+            *s = *init;
         break;
+    }
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
-
-} // namespace
 
 PopupMenuLayout layoutPopupMenu(HMENU hmenu) {
     PopupMenuLayout layout;
@@ -187,11 +184,9 @@ PopupMenuLayout layoutPopupMenu(HMENU hmenu) {
 }
 
 HWND createPopupMenuWindow(HMENU menu, HWND owner, const PopupMenuLayout& layout) {
-    HWND popup = CreateWindowEx(WS_EX_TOPMOST, kPopupMenuClass, "", WS_POPUP, 0, 0, layout.width, layout.height, owner,
-                                0, 0, nullptr);
-    if (popup)
-        popups()[popup] = PopupState{menu, layout, -1};
-    return popup;
+    PopupState init{menu, layout, -1};
+    return CreateWindowEx(WS_EX_TOPMOST, kPopupMenuClass, "", WS_POPUP, 0, 0, layout.width, layout.height, owner, 0, 0,
+                          &init);
 }
 
 void showPopupMenuWindow(HWND popup, INT x, INT y) {
@@ -229,16 +224,5 @@ int popupItemAt(HWND popup, POINT screen, bool* inside) {
             return int(i);
     return -1;
 }
-
-void registerPopupMenuClass() {
-    WNDCLASS wc{};
-    wc.style = CS_SAVEBITS;
-    wc.lpfnWndProc = popupWndProc;
-    wc.lpszClassName = kPopupMenuClass;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    registerSystemClass(wc);
-}
-
-void forgetPopupMenus() { popups().clear(); }
 
 } // namespace user

@@ -31,8 +31,6 @@ int popupSelection(HWND popup);
 // the point lies in the window at all.
 int popupItemAt(HWND popup, POINT screen, bool* inside = nullptr);
 
-// The class is the system's: the window manager frees it at shutdown.
-void registerPopupMenuClass();
-void forgetPopupMenus();
+LRESULT popupMenuWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 } // namespace user

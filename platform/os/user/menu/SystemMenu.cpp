@@ -1,10 +1,9 @@
 #include "platform/os/user/menu/SystemMenu.h"
 
-#include <unordered_map>
-
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menus.h"
+#include "platform/os/user/window/Window.h"
 
 namespace user {
 
@@ -12,12 +11,27 @@ namespace {
 
 struct SystemMenuState {
     HMENU standard = 0;
-    std::unordered_map<HWND, HMENU> copies;
 };
 
 SystemMenuState& state() {
     static SystemMenuState s;
     return s;
+}
+
+// The copy of the standard menu that GetSystemMenu gave a window; it goes
+// with the window.
+struct SystemMenuCopy {
+    HMENU menu = 0;
+    SystemMenuCopy() = default;
+    ~SystemMenuCopy() { DestroyMenu(menu); }
+    SystemMenuCopy(const SystemMenuCopy&) = delete;
+    SystemMenuCopy& operator=(const SystemMenuCopy&) = delete;
+};
+
+// The window's own copy, 0 when it has none (or the program destroyed it).
+HMENU copyOf(HWND hwnd) {
+    SystemMenuCopy* copy = findWindowState<SystemMenuCopy>(hwnd);
+    return copy && menuFromHandle(copy->menu) ? copy->menu : HMENU(0);
 }
 
 // The items of the platform's system menu. "Switch To..." opens the task
@@ -58,10 +72,8 @@ void setItem(HMENU menu, UINT command, bool enabled) {
 HMENU systemMenuOf(HWND hwnd) {
     if (!IsWindow(hwnd) || !(GetWindowLong(hwnd, GWL_STYLE) & WS_SYSMENU))
         return 0;
-    auto& copies = state().copies;
-    auto it = copies.find(hwnd);
-    if (it != copies.end() && menuFromHandle(it->second))
-        return it->second;
+    if (HMENU copy = copyOf(hwnd))
+        return copy;
     return standardMenu();
 }
 
@@ -77,20 +89,8 @@ void updateSystemMenuStates(HWND hwnd, HMENU menu) {
     setItem(menu, SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !zoomed);
 }
 
-void forgetSystemMenu(HWND hwnd) {
-    auto& copies = state().copies;
-    auto it = copies.find(hwnd);
-    if (it == copies.end())
-        return;
-    DestroyMenu(it->second);
-    copies.erase(it);
-}
-
 void destroySystemMenus() {
     SystemMenuState& s = state();
-    for (auto& [hwnd, menu] : s.copies)
-        DestroyMenu(menu);
-    s.copies.clear();
     if (s.standard)
         DestroyMenu(s.standard);
     s.standard = 0;
@@ -102,17 +102,15 @@ HMENU GetSystemMenu(HWND hwnd, BOOL fRevert) {
     if (!IsWindow(hwnd))
         return 0;
     if (fRevert) {
-        user::forgetSystemMenu(hwnd);
+        user::dropWindowState<user::SystemMenuCopy>(hwnd);
         return 0;
     }
     if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_SYSMENU))
         return 0;
-    auto& copies = user::state().copies;
-    auto it = copies.find(hwnd);
-    if (it != copies.end() && user::menuFromHandle(it->second))
-        return it->second;
+    if (HMENU copy = user::copyOf(hwnd))
+        return copy;
     HMENU copy = user::buildStandardMenu();
     if (copy)
-        copies[hwnd] = copy;
+        user::newWindowState<user::SystemMenuCopy>(hwnd)->menu = copy;
     return copy;
 }

@@ -14,8 +14,7 @@ HMENU systemMenuOf(HWND hwnd);
 // they are when the menu opens.
 void updateSystemMenuStates(HWND hwnd, HMENU menu);
 
-// Frees the window's copy (window destruction) and everything at shutdown.
-void forgetSystemMenu(HWND hwnd);
+// Frees the standard menu at shutdown; a window's copy goes with the window.
 void destroySystemMenus();
 
 } // namespace user

@@ -45,7 +45,6 @@ void trackSystemMenu(HWND hwnd, bool fromKeyboard) {
 }
 
 void destroyWindowMenus(HWND hwnd) {
-    forgetSystemMenu(hwnd);
     if (!(GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) {
         // The menu bar goes with its window.
         HMENU bar = windowMenu(hwnd);

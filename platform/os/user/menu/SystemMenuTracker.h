@@ -16,8 +16,8 @@ namespace user {
 // WM_SYSCOMMAND to the window.
 void trackSystemMenu(HWND hwnd, bool fromKeyboard);
 
-// Frees the window's system menu copy and its menu bar; called by the window
-// manager when the window is destroyed.
+// Frees the window's menu bar; called by the window manager when the window
+// is destroyed (its system menu copy goes with the window's states).
 void destroyWindowMenus(HWND hwnd);
 
 // The menu as text for the window dump: one line per item, indented by depth

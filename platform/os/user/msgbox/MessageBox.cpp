@@ -9,6 +9,7 @@
 #include "platform/os/user/dialogs.h"
 #include "platform/os/user/menus.h"
 #include "platform/os/user/msgbox/MessageBoxLayout.h"
+#include "platform/os/user/window/Window.h"
 
 namespace {
 
@@ -25,26 +26,25 @@ bool hasButton(const MessageBoxRun& run, WORD id) {
     return false;
 }
 
-// The run's description travels in WM_INITDIALOG's lParam as a key into
-// this list, since a host pointer does not fit in an LPARAM.
-std::vector<MessageBoxRun*>& runs() {
-    static std::vector<MessageBoxRun*> r;
-    return r;
-}
+// The run's description comes with WM_INITDIALOG, and the box keeps it on
+// its window while it is up.
+struct MessageBoxLink {
+    MessageBoxRun* run = nullptr;
+};
 
 MessageBoxRun* runOf(HWND dialog) {
-    HANDLE key = GetProp(dialog, "MessageBoxRun");
-    return key && key <= runs().size() ? runs()[key - 1] : nullptr;
+    MessageBoxLink* link = user::findWindowState<MessageBoxLink>(dialog);
+    return link ? link->run : nullptr;
 }
 
 BOOL messageBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_INITDIALOG: {
-        size_t key = size_t(lParam);
-        if (key == 0 || key > runs().size())
+        MessageBoxRun* run = user::pointerFromParam<MessageBoxRun>(lParam);
+        MessageBoxLink* link = run ? user::newWindowState<MessageBoxLink>(dialog) : nullptr;
+        if (!link)
             return TRUE;
-        SetProp(dialog, "MessageBoxRun", HANDLE(key));
-        MessageBoxRun* run = runs()[key - 1];
+        link->run = run;
         SetDlgItemText(dialog, INT(user::kMessageBoxTextId), run->text.c_str());
         if (LPCSTR icon = user::messageBoxIcon(run->style))
             SendDlgItemMessage(dialog, INT(user::kMessageBoxIconId), STM_SETICON, LoadIcon(0, icon), 0);
@@ -76,7 +76,7 @@ BOOL messageBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     case WM_DESTROY:
-        RemoveProp(dialog, "MessageBoxRun");
+        user::dropWindowState<MessageBoxLink>(dialog);
         return FALSE;
     default:
         return FALSE;
@@ -85,22 +85,16 @@ BOOL messageBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // A task-modal box without an owner keeps every top-level window of the
 // program from taking input while it is up.
-std::vector<HWND>& enumerated() {
-    static std::vector<HWND> list;
-    return list;
-}
-
 std::vector<HWND> disableTopLevelWindows() {
-    enumerated().clear();
+    std::vector<HWND> disabled;
     EnumWindows(
-        [](HWND hwnd, LPARAM) -> BOOL {
+        [](HWND hwnd, LPARAM list) -> BOOL {
             if (IsWindowEnabled(hwnd) && IsWindowVisible(hwnd))
-                enumerated().push_back(hwnd);
+                if (auto* windows = user::pointerFromParam<std::vector<HWND>>(list))
+                    windows->push_back(hwnd);
             return TRUE;
         },
-        0);
-    std::vector<HWND> disabled = std::move(enumerated());
-    enumerated().clear();
+        user::paramFromPointer(&disabled));
     for (HWND hwnd : disabled)
         EnableWindow(hwnd, FALSE);
     return disabled;
@@ -127,7 +121,6 @@ INT MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle)
     GlobalUnlock(block);
 
     MessageBeep(fuStyle & MB_ICONMASK);
-    runs().push_back(&run);
     // Undone however the box ends, an exception included.
     struct Cleanup {
         HGLOBAL block;
@@ -136,13 +129,11 @@ INT MessageBox(HWND hwndParent, LPCSTR lpszText, LPCSTR lpszTitle, UINT fuStyle)
             for (HWND hwnd : disabled)
                 if (IsWindow(hwnd))
                     EnableWindow(hwnd, TRUE);
-            runs().pop_back();
             GlobalFree(block);
         }
     } cleanup{block, {}};
-    LPARAM key = LPARAM(runs().size());
     if ((fuStyle & MB_TASKMODAL) && !hwndParent)
         cleanup.disabled = disableTopLevelWindows();
-    INT result = DialogBoxIndirectParam(0, block, hwndParent, messageBoxProc, key);
+    INT result = DialogBoxIndirectParam(0, block, hwndParent, messageBoxProc, user::paramFromPointer(&run));
     return result < 0 ? INT(0) : result;
 }

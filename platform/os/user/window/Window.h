@@ -9,6 +9,7 @@
 #include "platform/os/gdi/region/Region.h"
 #include "platform/os/types.h"
 #include "platform/os/user/user.h"
+#include "platform/os/user/window/WindowStates.h"
 
 #include <string>
 #include <utility>
@@ -38,6 +39,8 @@ struct Window {
 
     std::vector<uint8_t> extraBytes;
     std::vector<std::pair<std::string, HANDLE>> properties;
+    // The states that the window's class and the window manager keep for it.
+    WindowStates states;
 
     // Painting state. The update region is in client coordinates.
     gdi::Region update;
@@ -108,6 +111,28 @@ template <class F> void forEachWindow(Window* root, F&& visit) {
 // Windows that are alive: the tree keeps them; the handles say whether a
 // window died in a callback.
 inline bool alive(HWND hwnd) { return windowOf(hwnd) != nullptr; }
+
+// A window's state of type T (WindowStates.h); nullptr for a handle that
+// names no window. Look it up again after anything that may have destroyed
+// the window: the state goes with it.
+template <class T> T* findWindowState(HWND hwnd) {
+    Window* w = windowOf(hwnd);
+    return w ? w->states.find<T>() : nullptr;
+}
+// Made on first use.
+template <class T> T* windowState(HWND hwnd) {
+    Window* w = windowOf(hwnd);
+    return w ? &w->states.get<T>() : nullptr;
+}
+// A fresh one, replacing any earlier state of the window (WM_NCCREATE).
+template <class T> T* newWindowState(HWND hwnd) {
+    Window* w = windowOf(hwnd);
+    return w ? &w->states.make<T>() : nullptr;
+}
+template <class T> void dropWindowState(HWND hwnd) {
+    if (Window* w = windowOf(hwnd))
+        w->states.drop<T>();
+}
 
 gdi::IntRect toIntRect(const RECT& rect);
 RECT toRect(const gdi::IntRect& rect);

@@ -1,6 +1,8 @@
 #include "platform/os/user/window/WindowClass.h"
 #include "platform/os/user/window/ExtraBytes.h"
 
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/user/classes/SystemClasses.h"
 #include "platform/os/user/window/Window.h"
 
 #include <algorithm>
@@ -91,7 +93,18 @@ WindowClass* classOfWindow(HWND hwnd) {
 
 WindowClass* findClass(LPCSTR name, HINSTANCE instance) { return lookup(name, instance, false); }
 
-ATOM registerSystemClass(const WNDCLASS& wc) { return addClass(wc, true); }
+ATOM registerSystemClass(const SystemClass& row) {
+    WNDCLASS wc{};
+    wc.style = row.style;
+    wc.lpfnWndProc = row.procedure;
+    wc.cbWndExtra = row.windowExtra;
+    wc.hCursor = row.cursor ? LoadCursor(0, row.cursor) : HCURSOR(0);
+    wc.lpszClassName = row.name;
+    ATOM atom = addClass(wc, true);
+    if (WindowClass* added = atom ? lookup(row.name, 0, false) : nullptr)
+        added->systemClass = &row;
+    return atom;
+}
 
 void clearClasses() {
     classes.clear();

@@ -13,6 +13,8 @@
 
 namespace user {
 
+struct SystemClass;
+
 struct WindowClass {
     std::string name;
     ATOM atom = 0;
@@ -27,6 +29,7 @@ struct WindowClass {
     std::string menuName;
     WORD menuId = 0; // when the menu is named by number
     bool system = false;
+    const SystemClass* systemClass = nullptr; // the row of a class of the system
     std::vector<uint8_t> extraBytes;
     int windowCount = 0;
 };
@@ -35,8 +38,8 @@ struct WindowClass {
 // when none is registered. name may be an integer atom.
 WindowClass* findClass(LPCSTR name, HINSTANCE instance);
 // Registers a class of the system (found from every instance, never freed
-// before shutdown).
-ATOM registerSystemClass(const WNDCLASS& wc);
+// before shutdown) from its row of the system's class table.
+ATOM registerSystemClass(const SystemClass& row);
 // Frees every class; the window manager's shutdown.
 void clearClasses();
 

@@ -11,7 +11,6 @@
 // WM_DESTROY goes to the window and then to its children (parents first),
 // WM_NCDESTROY to the children first and then the window, and each window's
 // timers, messages, DCs and menus go with its handle.
-#include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/message/Hooks.h"
@@ -82,9 +81,9 @@ void freeWindow(Window* w) {
     dropWindowMessages(h);
     closeWindowDCs(h);
     destroyWindowMenus(h);
-    // A dialog procedure or a subclass may keep WM_NCDESTROY from the
-    // dialog manager; its state and font still go with the handle.
-    forgetDialogState(h);
+    // What the class and the window manager kept for the window goes with
+    // it, also when a subclass kept WM_NCDESTROY from the class.
+    w->states.clear();
     if (desktop())
         forgetOwner(desktop(), w);
     unlinkWindow(w);

@@ -1,15 +1,15 @@
 // The "button" class: push buttons, check boxes, radio buttons and group
 // boxes, drawn in the platform's look.
-#include <map>
+#include "platform/os/user/controls/button/Button.h"
+
 #include <string>
 
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/controls/ControlColors.h"
-#include "platform/os/user/controls/Controls.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialogs.h"
 #include "platform/os/user/paint/PaintInPaintDC.h"
-#include "platform/os/user/window/WindowClass.h"
+#include "platform/os/user/window/Window.h"
 
 namespace user {
 
@@ -24,12 +24,8 @@ struct ButtonState {
     HFONT font = 0;
 };
 
-std::map<HWND, ButtonState>& buttons() {
-    static std::map<HWND, ButtonState> b;
-    return b;
-}
-
-ButtonState& stateOf(HWND hwnd) { return buttons()[hwnd]; }
+// The button's state, made on first use; nullptr once the window is gone.
+ButtonState* stateOf(HWND hwnd) { return windowState<ButtonState>(hwnd); }
 
 constexpr INT kBoxSize = 12;
 constexpr INT kBoxTextGap = 4;
@@ -209,7 +205,9 @@ void paintGroupBox(HWND hwnd, HDC dc) {
 }
 
 void paint(HWND hwnd, HDC dc) {
-    ButtonState& s = stateOf(hwnd);
+    // A copy: asking the parent for colours may change or end the button.
+    ButtonState* current = stateOf(hwnd);
+    const ButtonState s = current ? *current : ButtonState{};
     HGDIOBJ oldFont = SelectObject(dc, s.font ? HGDIOBJ(s.font) : GetStockObject(SYSTEM_FONT));
     UINT kind = buttonKind(hwnd);
     if (isPush(kind))
@@ -232,23 +230,23 @@ void redraw(HWND hwnd) {
 }
 
 void setChecked(HWND hwnd, UINT check) {
-    ButtonState& s = stateOf(hwnd);
     UINT kind = buttonKind(hwnd);
     if (isRadio(kind)) {
         // A checked radio button is the one Tab stops at in its group.
         DWORD style = styleOf(hwnd);
         SetWindowLong(hwnd, GWL_STYLE, LONG(check ? (style | WS_TABSTOP) : (style & ~DWORD(WS_TABSTOP))));
     }
-    if (s.check != check) {
-        s.check = check;
+    ButtonState* s = stateOf(hwnd);
+    if (s && s->check != check) {
+        s->check = check;
         redraw(hwnd);
     }
 }
 
 void setPushed(HWND hwnd, bool pushed) {
-    ButtonState& s = stateOf(hwnd);
-    if (s.pushed != pushed) {
-        s.pushed = pushed;
+    ButtonState* s = stateOf(hwnd);
+    if (s && s->pushed != pushed) {
+        s->pushed = pushed;
         redraw(hwnd);
     }
 }
@@ -293,17 +291,26 @@ UINT dialogCodeOf(HWND hwnd) {
 }
 
 void endMousePress(HWND hwnd, bool click) {
-    ButtonState& s = stateOf(hwnd);
-    s.tracking = false;
+    ButtonState* s = stateOf(hwnd);
+    if (!s)
+        return;
+    s->tracking = false;
+    bool wasPushed = s->pushed;
     if (GetCapture() == hwnd)
         ReleaseCapture();
-    bool wasPushed = s.pushed;
     setPushed(hwnd, false);
     if (click && wasPushed)
         clickButton(hwnd);
 }
 
-LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+} // namespace
+
+LRESULT buttonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE)
+        newWindowState<ButtonState>(hwnd);
+    ButtonState* s = stateOf(hwnd);
+    if (!s)
+        return DefWindowProc(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_PAINT:
         return user::paintInPaintDC(hwnd, paint);
@@ -312,12 +319,12 @@ LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return dialogCodeOf(hwnd);
     case WM_SETFONT:
-        stateOf(hwnd).font = HFONT(wParam);
+        s->font = HFONT(wParam);
         if (lParam)
             InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_GETFONT:
-        return stateOf(hwnd).font;
+        return s->font;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (buttonKind(hwnd) == BS_GROUPBOX)
@@ -325,33 +332,33 @@ LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (GetFocus() != hwnd)
             SetFocus(hwnd);
         // Losing or taking the focus may have destroyed the button.
-        if (!IsWindow(hwnd))
+        if (!(s = stateOf(hwnd)))
             return 0;
         SetCapture(hwnd);
-        stateOf(hwnd).tracking = true;
+        s->tracking = true;
         setPushed(hwnd, true);
         return 0;
     case WM_MOUSEMOVE:
-        if (stateOf(hwnd).tracking) {
+        if (s->tracking) {
             RECT rc;
             GetClientRect(hwnd, &rc);
             setPushed(hwnd, PtInRect(&rc, POINT{INT(LOWORD(lParam)), INT(HIWORD(lParam))}));
         }
         return 0;
     case WM_LBUTTONUP:
-        if (stateOf(hwnd).tracking)
+        if (s->tracking)
             endMousePress(hwnd, true);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_SPACE && buttonKind(hwnd) != BS_GROUPBOX && !stateOf(hwnd).tracking) {
-            stateOf(hwnd).spaceDown = true;
+        if (wParam == VK_SPACE && buttonKind(hwnd) != BS_GROUPBOX && !s->tracking) {
+            s->spaceDown = true;
             setPushed(hwnd, true);
             return 0;
         }
         break;
     case WM_KEYUP:
-        if (wParam == VK_SPACE && stateOf(hwnd).spaceDown) {
-            stateOf(hwnd).spaceDown = false;
+        if (wParam == VK_SPACE && s->spaceDown) {
+            s->spaceDown = false;
             setPushed(hwnd, false);
             clickButton(hwnd);
             return 0;
@@ -362,24 +369,22 @@ LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         break;
     case WM_SETFOCUS:
-        stateOf(hwnd).focused = true;
+        s->focused = true;
         redraw(hwnd);
         if (HWND parent = GetParent(hwnd); isDialogWindow(parent))
             syncDefaultButton(parent, hwnd);
         return 0;
-    case WM_KILLFOCUS: {
-        ButtonState& s = stateOf(hwnd);
-        s.focused = false;
-        s.spaceDown = false;
-        if (s.tracking)
+    case WM_KILLFOCUS:
+        s->focused = false;
+        s->spaceDown = false;
+        if (s->tracking)
             endMousePress(hwnd, false);
         else
             setPushed(hwnd, false);
         redraw(hwnd);
         return 0;
-    }
     case WM_CANCELMODE:
-        if (stateOf(hwnd).tracking)
+        if (s->tracking)
             endMousePress(hwnd, false);
         return 0;
     case WM_ENABLE:
@@ -391,7 +396,7 @@ LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return r;
     }
     case BM_GETCHECK:
-        return stateOf(hwnd).check;
+        return s->check;
     case BM_SETCHECK: {
         UINT kind = buttonKind(hwnd);
         if (isCheckBox(kind) || isRadio(kind))
@@ -399,10 +404,8 @@ LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                                                                           : UINT(wParam ? 1 : 0));
         return 0;
     }
-    case BM_GETSTATE: {
-        ButtonState& s = stateOf(hwnd);
-        return LRESULT(s.check | (s.pushed ? BST_PUSHED : 0) | (s.focused ? BST_FOCUS : 0));
-    }
+    case BM_GETSTATE:
+        return LRESULT(s->check | (s->pushed ? BST_PUSHED : 0) | (s->focused ? BST_FOCUS : 0));
     case BM_SETSTATE:
         setPushed(hwnd, wParam != 0);
         return 0;
@@ -413,15 +416,9 @@ LRESULT buttonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             redraw(hwnd);
         return 0;
     }
-    case WM_NCCREATE:
-    case WM_NCDESTROY:
-        buttons().erase(hwnd);
-        break;
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }
-
-} // namespace
 
 UINT buttonKind(HWND button) {
     char name[16] = {};
@@ -440,13 +437,15 @@ void clickButton(HWND button) {
     // no button state.
     if (kind == BS_GROUPBOX || kind == 0xFFFF)
         return;
-    ButtonState& s = stateOf(button);
+    ButtonState* s = stateOf(button);
+    if (!s)
+        return;
     switch (kind) {
     case BS_AUTOCHECKBOX:
-        setChecked(button, s.check ? 0 : 1);
+        setChecked(button, s->check ? 0 : 1);
         break;
     case BS_AUTO3STATE:
-        setChecked(button, UINT((s.check + 1) % 3));
+        setChecked(button, UINT((s->check + 1) % 3));
         break;
     case BS_AUTORADIOBUTTON:
         checkInGroup(button);
@@ -455,15 +454,6 @@ void clickButton(HWND button) {
         break;
     }
     notifyParent(button, BN_CLICKED);
-}
-
-void registerButtonClass() {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = buttonWndProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = kButtonClass;
-    registerSystemClass(wc);
 }
 
 } // namespace user

@@ -1,14 +1,14 @@
 // The "static" class: text, icons, and filled or framed rectangles.
+#include "platform/os/user/controls/static/Static.h"
+
 #include <cstdlib>
-#include <map>
 #include <string>
 
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/controls/ControlColors.h"
-#include "platform/os/user/controls/Controls.h"
 #include "platform/os/user/dialogs.h"
 #include "platform/os/user/paint/PaintInPaintDC.h"
-#include "platform/os/user/window/WindowClass.h"
+#include "platform/os/user/window/Window.h"
 
 namespace user {
 
@@ -19,10 +19,8 @@ struct StaticState {
     HICON icon = 0;
 };
 
-std::map<HWND, StaticState>& statics() {
-    static std::map<HWND, StaticState> s;
-    return s;
-}
+// The control's state, made on first use; nullptr once the window is gone.
+StaticState* stateOf(HWND hwnd) { return windowState<StaticState>(hwnd); }
 
 UINT kindOf(HWND hwnd) { return UINT(GetWindowLong(hwnd, GWL_STYLE) & 0x0F); }
 
@@ -55,7 +53,10 @@ void fitToIcon(HWND hwnd) {
 }
 
 void setIcon(HWND hwnd, HICON icon) {
-    statics()[hwnd].icon = icon;
+    StaticState* s = stateOf(hwnd);
+    if (!s)
+        return;
+    s->icon = icon;
     if (icon)
         fitToIcon(hwnd);
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -91,8 +92,9 @@ void paintText(HWND hwnd, HDC dc, const RECT& rc) {
     std::string text = windowText(hwnd);
     if (text.empty())
         return;
-    StaticState& s = statics()[hwnd];
-    HGDIOBJ oldFont = SelectObject(dc, s.font ? HGDIOBJ(s.font) : GetStockObject(SYSTEM_FONT));
+    StaticState* s = stateOf(hwnd);
+    HFONT font = s ? s->font : HFONT(0);
+    HGDIOBJ oldFont = SelectObject(dc, font ? HGDIOBJ(font) : GetStockObject(SYSTEM_FONT));
     SetBkMode(dc, TRANSPARENT);
     if (!IsWindowEnabled(hwnd))
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
@@ -121,7 +123,8 @@ void paint(HWND hwnd, HDC dc) {
     UINT kind = kindOf(hwnd);
     if (kind == SS_ICON) {
         FillRect(dc, &rc, controlColorBrush(hwnd, dc, CTLCOLOR_STATIC));
-        if (HICON icon = statics()[hwnd].icon)
+        StaticState* s = stateOf(hwnd);
+        if (HICON icon = s ? s->icon : HICON(0))
             DrawIcon(dc, 0, 0, icon);
     } else if (kind >= SS_BLACKRECT && kind <= SS_WHITEFRAME) {
         paintShape(dc, rc, kind);
@@ -130,7 +133,14 @@ void paint(HWND hwnd, HDC dc) {
     }
 }
 
-LRESULT staticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+} // namespace
+
+LRESULT staticWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_NCCREATE)
+        newWindowState<StaticState>(hwnd);
+    StaticState* s = stateOf(hwnd);
+    if (!s)
+        return DefWindowProc(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_CREATE:
         if (kindOf(hwnd) == SS_ICON)
@@ -145,12 +155,12 @@ LRESULT staticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return DLGC_STATIC;
     case WM_SETFONT:
-        statics()[hwnd].font = HFONT(wParam);
+        s->font = HFONT(wParam);
         if (lParam)
             InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_GETFONT:
-        return statics()[hwnd].font;
+        return s->font;
     case WM_SETTEXT: {
         LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
         if (kindOf(hwnd) == SS_ICON)
@@ -163,28 +173,14 @@ LRESULT staticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case STM_SETICON: {
-        HICON previous = statics()[hwnd].icon;
+        HICON previous = s->icon;
         setIcon(hwnd, HICON(wParam));
         return previous;
     }
     case STM_GETICON:
-        return statics()[hwnd].icon;
-    case WM_NCCREATE:
-    case WM_NCDESTROY:
-        statics().erase(hwnd);
-        break;
+        return s->icon;
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
-} // namespace
-
-void registerStaticClass() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = staticWndProc;
-    wc.hCursor = LoadCursor(0, IDC_ARROW);
-    wc.lpszClassName = kStaticClass;
-    registerSystemClass(wc);
 }
 
 } // namespace user

@@ -1,0 +1,41 @@
+#include "platform/os/user/classes/SystemClasses.h"
+
+#include "platform/os/gdi/gdi.h"
+#include "platform/os/user/controls/button/Button.h"
+#include "platform/os/user/controls/static/Static.h"
+#include "platform/os/user/desktop/DesktopWindow.h"
+#include "platform/os/user/dialog/DialogState.h"
+#include "platform/os/user/dialogs.h"
+#include "platform/os/user/menu/PopupMenuWindow.h"
+#include "platform/os/user/window/WindowClass.h"
+
+namespace user {
+
+namespace {
+
+// In the order of their atoms.
+// clang-format off
+const SystemClass kSystemClasses[] = {
+    // name           procedure            style                      extra bytes     cursor     dump     shutdown
+    {kDesktopClass,   desktopWindowProc,   0,                         0,              IDC_ARROW, nullptr, nullptr},
+    {kDialogClass,    DefDlgProc,          CS_SAVEBITS | CS_DBLCLKS,  DLGWINDOWEXTRA, IDC_ARROW, nullptr, nullptr},
+    {kButtonClass,    buttonWindowProc,    CS_DBLCLKS,                0,              IDC_ARROW, nullptr, nullptr},
+    {kStaticClass,    staticWindowProc,    0,                         0,              IDC_ARROW, nullptr, nullptr},
+    {kPopupMenuClass, popupMenuWindowProc, CS_SAVEBITS,               0,              IDC_ARROW, nullptr, nullptr},
+};
+// clang-format on
+
+} // namespace
+
+void registerSystemClasses() {
+    for (const SystemClass& row : kSystemClasses)
+        registerSystemClass(row);
+}
+
+void shutdownSystemClasses() {
+    for (const SystemClass& row : kSystemClasses)
+        if (row.shutdown)
+            row.shutdown();
+}
+
+} // namespace user
