@@ -811,6 +811,14 @@ template <class F> LPARAM paramFromFunction(F* function) {
 }
 // FP is the pointer type: user::functionFromParam<WNDPROC>(lParam).
 template <class FP> FP functionFromParam(LPARAM param) { return reinterpret_cast<FP>(pointerFromParam(param)); }
+// A data pointer that a window holds for its whole life (list and combo
+// item data, the dialog's DWL_USER, a window property, extra bytes): its
+// token stays valid until that window is destroyed, however many other
+// pointers pass in between, and unpacks to nullptr afterwards. The same
+// pointer keeps its one token; pinned to several windows, it lives until
+// the last of them goes. 0 for a null pointer or a handle that names no
+// window.
+LPARAM paramPinnedToWindow(HWND hwnd, const void* pointer);
 
 // Registers the system classes and the desktop window, and makes the window
 // manager the host's desktop. shutdown() destroys every remaining window and

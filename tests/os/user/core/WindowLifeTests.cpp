@@ -1,5 +1,6 @@
 // What a window keeps for its life: the states of its class and of the
-// window manager, which go with the window however its procedure answers.
+// window manager, which go with the window however its procedure answers,
+// and the pointers pinned to it.
 #include "UserFixture.h"
 
 #include "platform/os/user/window/Window.h"
@@ -65,6 +66,35 @@ TEST_F(UserFixture, WindowStatesGoWithTheirWindowWhateverItsProcedureDoes) {
     };
     EXPECT_EQ(create("refused", WS_POPUP, 0, 0, 10, 10), 0);
     EXPECT_EQ(Counted::ended, 1);
+}
+
+TEST_F(UserFixture, APinnedPointerLivesExactlyAsLongAsItsWindow) {
+    int itemData = 0, shared = 0, unpinned = 0;
+    HWND list = create("list", WS_POPUP, 0, 0, 10, 10);
+    HWND other = create("other", WS_POPUP, 0, 0, 10, 10);
+    const LPARAM token = user::paramPinnedToWindow(list, &itemData);
+    ASSERT_NE(token, 0);
+    EXPECT_EQ(user::paramFromPointer(&itemData), token) << "the pointer keeps its one token";
+    const LPARAM sharedToken = user::paramPinnedToWindow(list, &shared);
+    EXPECT_EQ(user::paramPinnedToWindow(other, &shared), sharedToken);
+    const LPARAM unpinnedToken = user::paramFromPointer(&unpinned);
+
+    // Twice as many other pointers as the table holds.
+    std::vector<char> others(size_t(1) << 21);
+    for (char& c : others)
+        user::paramFromPointer(&c);
+    EXPECT_EQ(user::pointerFromParam<int>(token), &itemData);
+    EXPECT_EQ(user::pointerFromParam<int>(sharedToken), &shared);
+    EXPECT_EQ(user::pointerFromParam(unpinnedToken), nullptr) << "the others did go round the table";
+
+    DestroyWindow(list);
+    EXPECT_EQ(user::pointerFromParam(token), nullptr);
+    EXPECT_EQ(user::pointerFromParam<int>(sharedToken), &shared) << "still pinned to the other window";
+    DestroyWindow(other);
+    EXPECT_EQ(user::pointerFromParam(sharedToken), nullptr);
+
+    EXPECT_EQ(user::paramPinnedToWindow(list, &itemData), 0) << "no window to pin to";
+    EXPECT_EQ(user::paramPinnedToWindow(other, nullptr), 0);
 }
 
 } // namespace
