@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/os/gdi/gdi.h"
+#include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/menus.h"
@@ -42,9 +43,7 @@ int menuBarHeight(HWND hwnd, int) {
 
 void paintMenuBar(HWND hwnd, HDC dc, const RECT& barRect) {
     Menu* menu = menuFromHandle(GetMenu(hwnd));
-    HBRUSH back = CreateSolidBrush(GetSysColor(COLOR_MENU));
-    FillRect(dc, &barRect, back);
-    DeleteObject(back);
+    LookPainter(dc).fill(barRect, COLOR_MENU);
     if (!menu)
         return;
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));

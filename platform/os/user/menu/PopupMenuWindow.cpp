@@ -6,6 +6,7 @@
 
 #include "platform/os/api/kernel.h"
 #include "platform/os/gdi/gdi.h"
+#include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menus.h"
 #include "platform/os/user/window/Window.h"
@@ -44,48 +45,28 @@ INT labelWidth(HDC dc, const std::string& label) {
 
 HFONT menuFont() { return HFONT(GetStockObject(SYSTEM_FONT)); }
 
-void drawCheckMark(HDC dc, const RECT& item, COLORREF color) {
-    // A seven-pixel tick, drawn as short columns from the left.
-    static const INT rows[7][2] = {{4, 5}, {5, 6}, {6, 7}, {5, 8}, {4, 7}, {3, 6}, {2, 5}};
-    INT x0 = INT(item.left + (kCheckColumn - 7) / 2);
-    INT yMid = INT((item.top + item.bottom) / 2 - 4);
-    HBRUSH brush = CreateSolidBrush(color);
-    for (int i = 0; i < 7; ++i) {
-        RECT column{INT(x0 + i), INT(yMid + rows[i][0] - 2), INT(x0 + i + 1), INT(yMid + rows[i][1] - 1)};
-        FillRect(dc, &column, brush);
-    }
-    DeleteObject(brush);
-}
-
 void paintItem(HDC dc, const PopupState& s, int index) {
     Menu* menu = menuFromHandle(s.menu);
     if (!menu || index < 0 || size_t(index) >= menu->items().size())
         return;
     const MenuItem& item = menu->items()[index];
     RECT r = s.layout.items[index];
+    LookPainter look(dc);
     if (item.isSeparator()) {
-        HBRUSH back = CreateSolidBrush(GetSysColor(COLOR_MENU));
-        FillRect(dc, &r, back);
-        DeleteObject(back);
-        RECT line{r.left, INT((r.top + r.bottom) / 2), r.right, INT((r.top + r.bottom) / 2 + 1)};
-        HBRUSH ink = CreateSolidBrush(GetSysColor(COLOR_MENUTEXT));
-        FillRect(dc, &line, ink);
-        DeleteObject(ink);
+        look.fill(r, COLOR_MENU);
+        look.horizontalLine(r.left, r.right, (r.top + r.bottom) / 2, COLOR_MENUTEXT);
         return;
     }
     bool selected = index == s.selected;
     bool grayed = item.flags & (MF_GRAYED | MF_DISABLED);
-    COLORREF background = GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_MENU);
-    COLORREF ink = GetSysColor(grayed ? COLOR_GRAYTEXT : (selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
-    HBRUSH back = CreateSolidBrush(background);
-    FillRect(dc, &r, back);
-    DeleteObject(back);
+    int ink = grayed ? COLOR_GRAYTEXT : (selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
+    look.fill(r, selected ? COLOR_HIGHLIGHT : COLOR_MENU);
     if (item.flags & MF_CHECKED)
-        drawCheckMark(dc, r, ink);
+        look.menuCheckMark(r, kCheckColumn, ink);
     std::string label, accelerator;
     splitAtTab(item.text, label, accelerator);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ink);
+    SetTextColor(dc, GetSysColor(ink));
     RECT text{INT(s.layout.textLeft), r.top, INT(s.layout.tabRight), r.bottom};
     DrawText(dc, label.c_str(), INT(label.size()), &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     if (!accelerator.empty())
@@ -94,12 +75,9 @@ void paintItem(HDC dc, const PopupState& s, int index) {
 
 void paintFrame(HDC dc, const PopupState& s) {
     RECT all{0, 0, s.layout.width, s.layout.height};
-    HBRUSH back = CreateSolidBrush(GetSysColor(COLOR_MENU));
-    FillRect(dc, &all, back);
-    DeleteObject(back);
-    HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
-    FrameRect(dc, &all, frame);
-    DeleteObject(frame);
+    LookPainter look(dc);
+    look.fill(all, COLOR_MENU);
+    look.frame(all, COLOR_WINDOWFRAME);
 }
 
 void paintPopup(HWND hwnd, HDC dc) {

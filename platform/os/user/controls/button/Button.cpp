@@ -8,6 +8,7 @@
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialogs.h"
+#include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/paint/PaintInPaintDC.h"
 #include "platform/os/user/window/Window.h"
 
@@ -27,7 +28,7 @@ struct ButtonState {
 // The button's state, made on first use; nullptr once the window is gone.
 ButtonState* stateOf(HWND hwnd) { return windowState<ButtonState>(hwnd); }
 
-constexpr INT kBoxSize = 12;
+constexpr INT kBoxSize = LookPainter::kCheckBoxSize;
 constexpr INT kBoxTextGap = 4;
 
 DWORD styleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
@@ -43,15 +44,6 @@ std::string windowText(HWND hwnd) {
     GetWindowText(hwnd, text, sizeof text);
     return text;
 }
-
-void fill(HDC dc, const RECT& r, COLORREF color) {
-    HBRUSH brush = CreateSolidBrush(color);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-}
-
-void hline(HDC dc, INT x0, INT x1, INT y, COLORREF color) { fill(dc, RECT{x0, y, x1, INT(y + 1)}, color); }
-void vline(HDC dc, INT x, INT y0, INT y1, COLORREF color) { fill(dc, RECT{x, y0, INT(x + 1), y1}, color); }
 
 // The text with its '&' underline, and the focus frame one pixel around it.
 void drawLabel(HDC dc, HWND hwnd, RECT area, UINT format, bool focused, COLORREF ink) {
@@ -71,95 +63,21 @@ void drawLabel(HDC dc, HWND hwnd, RECT area, UINT format, bool focused, COLORREF
         RECT frame = placed;
         InflateRect(&frame, 1, 1);
         IntersectRect(&frame, &frame, &area);
-        DrawFocusRect(dc, &frame);
+        LookPainter(dc).focusFrame(frame);
     }
 }
 
-// A push button: black frame with rounded corners (a second frame for the
-// default button), a two-pixel bevel, and the text that moves when pressed.
+// A push button: the face in the platform's look, and the text that moves
+// when pressed.
 void paintPushButton(HWND hwnd, HDC dc, const ButtonState& s, bool isDefault) {
     RECT rc;
     GetClientRect(hwnd, &rc);
     FillRect(dc, &rc, controlColorBrush(hwnd, dc, CTLCOLOR_BTN));
-    COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
-    INT l = rc.left, t = rc.top, r = INT(rc.right - 1), b = INT(rc.bottom - 1);
-    if (r - l < 4 || b - t < 4)
+    RECT label;
+    if (!LookPainter(dc).pushButton(rc, isDefault, s.pushed, label))
         return;
-    hline(dc, INT(l + 1), r, t, frame);
-    hline(dc, INT(l + 1), r, b, frame);
-    vline(dc, l, INT(t + 1), b, frame);
-    vline(dc, r, INT(t + 1), b, frame);
-    INT inset = 1;
-    if (isDefault) {
-        RECT inner{INT(l + 1), INT(t + 1), r, b};
-        HBRUSH black = CreateSolidBrush(frame);
-        FrameRect(dc, &inner, black);
-        DeleteObject(black);
-        inset = 2;
-    }
-    RECT face{INT(l + inset), INT(t + inset), INT(r + 1 - inset), INT(b + 1 - inset)};
-    fill(dc, face, GetSysColor(COLOR_BTNFACE));
-    COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), shadow = GetSysColor(COLOR_BTNSHADOW);
-    INT fl = face.left, ft = face.top, fr = INT(face.right - 1), fb = INT(face.bottom - 1);
-    if (s.pushed) {
-        hline(dc, fl, INT(fr + 1), ft, shadow);
-        vline(dc, fl, ft, INT(fb + 1), shadow);
-    } else {
-        for (INT i = 0; i < 2; ++i) {
-            hline(dc, INT(fl), INT(fr - i), INT(ft + i), light);
-            vline(dc, INT(fl + i), INT(ft), INT(fb - i), light);
-            hline(dc, INT(fl + i), INT(fr + 1), INT(fb - i), shadow);
-            vline(dc, INT(fr - i), INT(ft + i), INT(fb + 1), shadow);
-        }
-    }
-    RECT textArea{INT(fl + 2), INT(ft + 2), INT(fr - 1), INT(fb - 1)};
-    if (s.pushed)
-        OffsetRect(&textArea, 2, 2);
     COLORREF ink = GetSysColor(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    drawLabel(dc, hwnd, textArea, DT_CENTER, s.focused, ink);
-}
-
-void drawBox(HDC dc, RECT box, const ButtonState& s, bool radio) {
-    COLORREF frame = GetSysColor(COLOR_WINDOWFRAME), paper = GetSysColor(COLOR_WINDOW);
-    if (radio) {
-        // A circle twelve pixels across, as spans of each row.
-        static const INT span[12][2] = {{4, 8},  {2, 10}, {1, 11}, {1, 11}, {0, 12}, {0, 12},
-                                        {0, 12}, {0, 12}, {1, 11}, {1, 11}, {2, 10}, {4, 8}};
-        for (INT y = 0; y < 12; ++y) {
-            hline(dc, INT(box.left + span[y][0]), INT(box.left + span[y][1]), INT(box.top + y), frame);
-            if (y > 0 && y < 11) {
-                INT inner0 = INT(span[y][0] + 1 + (y == 1 || y == 10 ? 1 : 0));
-                INT inner1 = INT(span[y][1] - 1 - (y == 1 || y == 10 ? 1 : 0));
-                if (inner1 > inner0)
-                    hline(dc, INT(box.left + inner0), INT(box.left + inner1), INT(box.top + y), paper);
-            }
-        }
-        if (s.check || s.pushed) {
-            RECT dot{INT(box.left + 4), INT(box.top + 4), INT(box.left + 8), INT(box.top + 8)};
-            fill(dc, dot, s.check ? frame : GetSysColor(COLOR_BTNSHADOW));
-        }
-        return;
-    }
-    HBRUSH ink = CreateSolidBrush(frame);
-    FrameRect(dc, &box, ink);
-    DeleteObject(ink);
-    RECT inside = box;
-    InflateRect(&inside, -1, -1);
-    fill(dc, inside,
-         s.check == BST_INDETERMINATE ? GetSysColor(COLOR_BTNFACE) : (s.pushed ? GetSysColor(COLOR_BTNSHADOW) : paper));
-    if (s.check == BST_CHECKED) {
-        // The platform's check box shows a cross.
-        for (INT i = 0; i < kBoxSize - 4; ++i) {
-            fill(dc,
-                 RECT{INT(inside.left + 1 + i), INT(inside.top + 1 + i), INT(inside.left + 2 + i),
-                      INT(inside.top + 2 + i)},
-                 frame);
-            fill(dc,
-                 RECT{INT(inside.right - 2 - i), INT(inside.top + 1 + i), INT(inside.right - 1 - i),
-                      INT(inside.top + 2 + i)},
-                 frame);
-        }
-    }
+    drawLabel(dc, hwnd, label, DT_CENTER, s.focused, ink);
 }
 
 void paintCheckOrRadio(HWND hwnd, HDC dc, const ButtonState& s, bool radio) {
@@ -169,7 +87,11 @@ void paintCheckOrRadio(HWND hwnd, HDC dc, const ButtonState& s, bool radio) {
     bool leftText = styleOf(hwnd) & BS_LEFTTEXT;
     INT top = INT(rc.top + (rc.bottom - rc.top - kBoxSize) / 2);
     INT boxLeft = leftText ? INT(rc.right - kBoxSize) : rc.left;
-    drawBox(dc, RECT{boxLeft, top, INT(boxLeft + kBoxSize), INT(top + kBoxSize)}, s, radio);
+    RECT box{boxLeft, top, INT(boxLeft + kBoxSize), INT(top + kBoxSize)};
+    if (radio)
+        LookPainter(dc).radioButton(box, s.check != 0, s.pushed);
+    else
+        LookPainter(dc).checkBox(box, s.check, s.pushed);
     RECT textArea = rc;
     if (leftText)
         textArea.right = INT(boxLeft - kBoxTextGap);
@@ -186,10 +108,7 @@ void paintGroupBox(HWND hwnd, HDC dc) {
     TEXTMETRIC tm;
     GetTextMetrics(dc, &tm);
     INT lineY = INT(rc.top + tm.tmHeight / 2);
-    HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
-    RECT box{rc.left, lineY, rc.right, rc.bottom};
-    FrameRect(dc, &box, frame);
-    DeleteObject(frame);
+    LookPainter(dc).frame(RECT{rc.left, lineY, rc.right, rc.bottom}, COLOR_WINDOWFRAME);
     std::string text = windowText(hwnd);
     if (text.empty())
         return;

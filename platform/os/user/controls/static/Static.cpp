@@ -7,6 +7,7 @@
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/dialogs.h"
+#include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/paint/PaintInPaintDC.h"
 #include "platform/os/user/window/Window.h"
 
@@ -109,12 +110,10 @@ void paintShape(HDC dc, const RECT& rc, UINT kind) {
         color = COLOR_BACKGROUND;
     else if (kind == SS_WHITERECT || kind == SS_WHITEFRAME)
         color = COLOR_WINDOW;
-    HBRUSH brush = CreateSolidBrush(GetSysColor(color));
     if (kind <= SS_WHITERECT)
-        FillRect(dc, &rc, brush);
+        LookPainter(dc).fill(rc, color);
     else
-        FrameRect(dc, &rc, brush);
-    DeleteObject(brush);
+        LookPainter(dc).frame(rc, color);
 }
 
 void paint(HWND hwnd, HDC dc) {
