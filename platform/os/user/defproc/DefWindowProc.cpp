@@ -1,6 +1,7 @@
 // The default handling of every message a window procedure passes on.
 #include "platform/os/api/kernel.h"
 #include "platform/os/gdi/gdi.h"
+#include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
@@ -209,27 +210,6 @@ void systemChar(Window* w, WPARAM c, LPARAM lParam) {
         SendMessage(w->handle, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(c));
 }
 
-LRESULT controlColors(WPARAM wParam, LPARAM lParam) {
-    HDC dc = HDC(wParam);
-    UINT kind = HIWORD(lParam);
-    switch (kind) {
-    case CTLCOLOR_SCROLLBAR:
-        SetBkColor(dc, RGB(255, 255, 255));
-        SetTextColor(dc, RGB(0, 0, 0));
-        return systemColorBrush(COLOR_SCROLLBAR);
-    case CTLCOLOR_BTN:
-    case CTLCOLOR_STATIC:
-    case CTLCOLOR_DLG:
-    case CTLCOLOR_MSGBOX:
-    case CTLCOLOR_EDIT:
-    case CTLCOLOR_LISTBOX:
-    default:
-        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        return systemColorBrush(COLOR_WINDOW);
-    }
-}
-
 void positionChanged(Window* w, const WINDOWPOS* wp) {
     if (!wp)
         return;
@@ -331,7 +311,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYDRAGICON:
         return w->windowClass ? LRESULT(w->windowClass->icon) : 0;
     case WM_CTLCOLOR:
-        return user::controlColors(wParam, lParam);
+        return user::defaultControlColor(HDC(wParam), INT(HIWORD(lParam)));
     case WM_GETMINMAXINFO:
         return 0;
     case WM_WINDOWPOSCHANGED:

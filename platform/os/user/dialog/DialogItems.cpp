@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/os/user/dialogs.h"
+#include "platform/os/user/window/WindowText.h"
 
 HWND GetDlgItem(HWND hwndDlg, INT idControl) {
     if (!IsWindow(hwndDlg))
@@ -53,9 +54,7 @@ UINT GetDlgItemInt(HWND hwndDlg, INT idControl, BOOL* lpfTranslated, BOOL fSigne
     if (!control)
         return 0;
     // The whole text is read, so that nothing after the number goes unseen.
-    std::string text(size_t(std::max<INT>(GetWindowTextLength(control), 0)) + 1, '\0');
-    if (!GetWindowText(control, text.data(), INT(std::min<size_t>(text.size(), 0x7FFF))))
-        return 0;
+    std::string text = user::windowText(control);
     // Blanks around the number are allowed; anything else makes it fail, and
     // so does a value outside 16 bits.
     const char* p = text.c_str();

@@ -7,6 +7,7 @@
 #include "platform/os/user/controls/button/Button.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialogs.h"
+#include "platform/os/user/window/WindowText.h"
 
 namespace {
 
@@ -42,19 +43,6 @@ HWND controlHolding(HWND dialog, HWND hwnd) {
 
 UINT dialogCode(HWND control) { return control ? UINT(SendMessage(control, WM_GETDLGCODE, 0, 0)) : 0; }
 
-char mnemonicOf(HWND control) {
-    char text[256] = {};
-    GetWindowText(control, text, sizeof text);
-    for (size_t i = 0; text[i] && text[i + 1]; ++i) {
-        if (text[i] == '&') {
-            if (text[i + 1] != '&')
-                return char(std::toupper(static_cast<unsigned char>(text[i + 1])));
-            ++i;
-        }
-    }
-    return 0;
-}
-
 // The control whose '&' letter is key, searching from after the focus; a
 // static or group box hands it to the next control that can take it.
 HWND controlForMnemonic(HWND dialog, HWND focus, char key) {
@@ -70,7 +58,7 @@ HWND controlForMnemonic(HWND dialog, HWND focus, char key) {
         // A static without prefix processing shows its '&' as it is.
         if (label && (styleOf(c) & SS_NOPREFIX))
             continue;
-        if (mnemonicOf(c) != key)
+        if (user::mnemonicOf(user::windowText(c)) != key)
             continue;
         if (label) {
             int at = indexOf(controls, c);

@@ -8,6 +8,7 @@
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/PopupMenuWindow.h"
 #include "platform/os/user/menus.h"
+#include "platform/os/user/window/WindowText.h"
 
 namespace user {
 
@@ -28,18 +29,6 @@ POINT screenPoint(const MSG& msg) {
 
 UINT clientMessage(UINT m) {
     return m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK ? UINT(m - WM_NCMOUSEMOVE + WM_MOUSEMOVE) : m;
-}
-
-// The mnemonic of an item: the character after a single '&'.
-char mnemonicOf(const std::string& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '&') {
-            if (text[i + 1] != '&')
-                return char(std::toupper(static_cast<unsigned char>(text[i + 1])));
-            ++i;
-        }
-    }
-    return 0;
 }
 
 } // namespace

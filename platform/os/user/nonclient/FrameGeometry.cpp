@@ -1,5 +1,6 @@
 #include "platform/os/user/nonclient/Frame.h"
 
+#include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
@@ -13,7 +14,7 @@ namespace {
 // class gives this meaning.
 constexpr DWORD dialogModalFrame = 0x80;
 
-bool isDialogClass(const Window* w) { return w->windowClass && w->windowClass->name == "#32770"; }
+bool isDialogClass(const Window* w) { return w->windowClass && w->windowClass->name == kDialogClass; }
 
 RECT makeRect(int l, int t, int r, int b) { return RECT{INT(l), INT(t), INT(r), INT(b)}; }
 } // namespace

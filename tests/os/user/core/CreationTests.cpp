@@ -2,6 +2,8 @@
 // window data, and the pointer parameters that carry structures.
 #include "UserFixture.h"
 
+#include "platform/os/user/window/WindowText.h"
+
 namespace {
 
 const std::vector<UINT> creationMessages = {cbtBase + HCBT_CREATEWND,
@@ -288,6 +290,33 @@ TEST_F(UserFixture, WindowWordsLongsAndSubclassing) {
     EXPECT_FALSE(UnregisterClass("extra", 0)) << "windows of the class exist";
     DestroyWindow(parent);
     EXPECT_TRUE(UnregisterClass("extra", 0));
+}
+
+TEST_F(UserFixture, TheWindowManagersTextReaderGetsEveryCharacterFromTheProcedure) {
+    HWND hwnd = create("", WS_POPUP, 0, 0, 10, 10);
+    for (size_t length : {size_t(0), size_t(1), size_t(255), size_t(256), size_t(32767)}) {
+        SCOPED_TRACE(length);
+        std::string text(length, 'x');
+        if (length)
+            text.back() = 'y';
+        SetWindowText(hwnd, text.c_str());
+        EXPECT_EQ(user::windowText(hwnd), text);
+    }
+    // A procedure that answers for its window is what counts.
+    rec.answers[WM_GETTEXTLENGTH] = [](HWND, WPARAM, LPARAM) -> LRESULT { return 3; };
+    rec.answers[WM_GETTEXT] = [](HWND, WPARAM size, LPARAM buffer) -> LRESULT {
+        std::strncpy(user::pointerFromParam<char>(buffer), "abc", size);
+        return 3;
+    };
+    EXPECT_EQ(user::windowText(hwnd), "abc");
+    EXPECT_EQ(user::windowText(0), "");
+}
+
+TEST(WindowText, MnemonicIsTheLetterAfterTheFirstSingleAmpersand) {
+    const std::pair<const char*, char> cases[] = {{"&File", 'F'}, {"e&xit", 'X'}, {"a&&b", 0},   {"&&&x", 'X'},
+                                                  {"x&", 0},      {"", 0},        {"&a&b", 'A'}, {"&&", 0}};
+    for (const auto& [label, mnemonic] : cases)
+        EXPECT_EQ(user::mnemonicOf(label), mnemonic) << label;
 }
 
 TEST_F(UserFixture, PointerParametersRoundTrip) {

@@ -11,6 +11,7 @@
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/paint/PaintInPaintDC.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/user/window/WindowText.h"
 
 namespace user {
 
@@ -38,12 +39,6 @@ bool isCheckBox(UINT kind) {
     return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
 }
 bool isRadio(UINT kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
-
-std::string windowText(HWND hwnd) {
-    char text[256] = {};
-    GetWindowText(hwnd, text, sizeof text);
-    return text;
-}
 
 // The text with its '&' underline, and the focus frame one pixel around it.
 void drawLabel(HDC dc, HWND hwnd, RECT area, UINT format, bool focused, COLORREF ink) {

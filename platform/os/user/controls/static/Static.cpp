@@ -10,6 +10,7 @@
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/paint/PaintInPaintDC.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/user/window/WindowText.h"
 
 namespace user {
 
@@ -24,14 +25,6 @@ struct StaticState {
 StaticState* stateOf(HWND hwnd) { return windowState<StaticState>(hwnd); }
 
 UINT kindOf(HWND hwnd) { return UINT(GetWindowLong(hwnd, GWL_STYLE) & 0x0F); }
-
-std::string windowText(HWND hwnd) {
-    INT length = GetWindowTextLength(hwnd);
-    std::string text(size_t(length > 0 ? length : 0) + 1, '\0');
-    INT got = GetWindowText(hwnd, text.data(), INT(text.size()));
-    text.resize(size_t(got > 0 ? got : 0));
-    return text;
-}
 
 // The icon that the text names in the window's module: "#123" by number,
 // anything else by name.
