@@ -52,6 +52,11 @@ Window* findByName(const std::string& name) {
 }
 } // namespace
 
+ScriptDesktop::~ScriptDesktop() {
+    if (host::current().desktop() == this)
+        host::current().setDesktop(nullptr);
+}
+
 bool ScriptDesktop::findWindow(const std::string& name, host::Rect& screenRect) {
     Window* w = findByName(name);
     if (!w)

@@ -7,6 +7,12 @@ namespace user {
 
 class ScriptDesktop final : public host::Desktop {
 public:
+    ScriptDesktop() = default;
+    // Stops being the host's desktop.
+    ~ScriptDesktop() override;
+    ScriptDesktop(const ScriptDesktop&) = delete;
+    ScriptDesktop& operator=(const ScriptDesktop&) = delete;
+
     bool findWindow(const std::string& name, host::Rect& screenRect) override;
     std::string dump() override;
     bool showWindow(const std::string& name, const std::string& state) override;

@@ -4,55 +4,49 @@
 #include "platform/host/Host.h"
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/input/InputState.h"
+#include "platform/os/user/startup/UserState.h"
 
 #include <vector>
 
 namespace user {
 
-namespace {
-HCURSOR current = 0;
-int showCount = 0;
-} // namespace
-
 void showCurrentCursor() {
     host::Host& h = host::current();
-    if (showCount < 0) {
+    const InputState& input = userState().input;
+    if (input.showCount < 0) {
         static const uint32_t clear = 0;
         h.setCursor(&clear, 1, 1, 0, 0);
         return;
     }
     std::vector<uint32_t> argb;
     int w = 0, ht = 0, hx = 0, hy = 0;
-    if (current && gdi::cursorImage(current, argb, w, ht, hx, hy) && w > 0 && ht > 0)
+    if (input.cursorImage && gdi::cursorImage(input.cursorImage, argb, w, ht, hx, hy) && w > 0 && ht > 0)
         h.setCursor(argb.data(), w, ht, hx, hy);
     else
         h.setCursor(nullptr, 0, 0, 0, 0);
 }
 
-void resetCursor() {
-    current = 0;
-    showCount = 0;
-}
-
 } // namespace user
 
 HCURSOR SetCursor(HCURSOR hcur) {
-    HCURSOR old = user::current;
+    user::InputState& input = user::userState().input;
+    HCURSOR old = input.cursorImage;
     if (hcur == old)
         return old;
-    user::current = hcur;
+    input.cursorImage = hcur;
     user::showCurrentCursor();
     return old;
 }
 
-HCURSOR GetCursor() { return user::current; }
+HCURSOR GetCursor() { return user::userState().input.cursorImage; }
 
 INT ShowCursor(BOOL fShow) {
-    int before = user::showCount;
-    user::showCount += fShow ? 1 : -1;
-    if ((before < 0) != (user::showCount < 0))
+    user::InputState& input = user::userState().input;
+    int before = input.showCount;
+    input.showCount += fShow ? 1 : -1;
+    if ((before < 0) != (input.showCount < 0))
         user::showCurrentCursor();
-    return INT(user::showCount);
+    return INT(input.showCount);
 }
 
 void GetCursorPos(POINT* lppt) {

@@ -9,14 +9,13 @@
 
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/message/Hooks.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 
 namespace user {
 
 namespace {
-HWND focus = 0;
-HWND active = 0;
-HWND capture = 0;
+InputState& input() { return userState().input; }
 
 // Already above every other window of its kind: no z-order change needed.
 bool isOnTop(const Window* w) {
@@ -59,24 +58,24 @@ bool activateWindow(Window* window, UINT how) {
     if (window)
         window = topLevelOf(window);
     HWND target = window ? window->handle : 0;
-    if (target == active)
+    if (target == input().active)
         return true;
     if (hasHooks(WH_CBT)) {
-        CBTACTIVATESTRUCT info{BOOL(how == WA_CLICKACTIVE), active};
+        CBTACTIVATESTRUCT info{BOOL(how == WA_CLICKACTIVE), input().active};
         if (callHooks(WH_CBT, HCBT_ACTIVATE, target, paramFromPointer(&info)))
             return false;
     }
-    HWND old = active;
-    active = target;
+    HWND old = input().active;
+    input().active = target;
     deactivate(old, target);
     if (!target) {
         if (old)
             sendActivateApp(false, 0);
-        if (focus)
+        if (input().focus)
             SetFocus(0);
         return true;
     }
-    if (!alive(target) || active != target)
+    if (!alive(target) || input().active != target)
         return false;
     Window* w = windowOf(target);
     // The owner keeps track of which of its popups was active last.
@@ -87,10 +86,10 @@ bool activateWindow(Window* window, UINT how) {
         SetWindowPos(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (!old)
         sendActivateApp(true, 0);
-    if (!alive(target) || active != target)
+    if (!alive(target) || input().active != target)
         return false;
     SendMessage(target, WM_NCACTIVATE, TRUE, 0);
-    if (!alive(target) || active != target)
+    if (!alive(target) || input().active != target)
         return false;
     SendMessage(target, WM_ACTIVATE, how, MAKELPARAM(old, IsIconic(target)));
     return true;
@@ -99,7 +98,7 @@ bool activateWindow(Window* window, UINT how) {
 void activateOtherThan(Window* window) {
     // Only a top-level window hands the activation on; hiding or destroying
     // a control leaves its dialog active.
-    if (!window || window->isChild() || topLevelOf(window) == nullptr || topLevelOf(window)->handle != active)
+    if (!window || window->isChild() || topLevelOf(window) == nullptr || topLevelOf(window)->handle != input().active)
         return;
     Window* top = topLevelOf(window);
     // The owner first, then the topmost window that can be active.
@@ -118,36 +117,30 @@ void activateOtherThan(Window* window) {
 }
 
 void forgetWindowInput(Window* window) {
-    if (Window* f = windowOf(focus); f && isAncestor(window, f)) {
+    if (Window* f = windowOf(input().focus); f && isAncestor(window, f)) {
         // The focus moves to the parent, as the platform does, unless the
         // parent goes too.
         Window* parent = window->isChild() ? window->parent : nullptr;
         SetFocus(parent && !parent->destroying ? parent->handle : 0);
-        if (Window* f2 = windowOf(focus); f2 && isAncestor(window, f2))
-            focus = 0;
+        if (Window* f2 = windowOf(input().focus); f2 && isAncestor(window, f2))
+            input().focus = 0;
     }
-    if (Window* c = windowOf(capture); c && isAncestor(window, c))
+    if (Window* c = windowOf(input().capture); c && isAncestor(window, c))
         ReleaseCapture();
-    if (window->handle == active) {
+    if (window->handle == input().active) {
         activateOtherThan(window);
-        if (active == window->handle)
-            active = 0;
+        if (input().active == window->handle)
+            input().active = 0;
     }
     for (Window* w = window->owner; w; w = w->owner)
         if (w->lastActivePopup == window->handle)
             w->lastActivePopup = 0;
 }
 
-void resetFocus() {
-    focus = 0;
-    active = 0;
-    capture = 0;
-}
-
 } // namespace user
 
 HWND SetFocus(HWND hwnd) {
-    HWND old = user::focus;
+    HWND old = user::input().focus;
     user::Window* w = user::windowOf(hwnd);
     if (hwnd && !w)
         return 0;
@@ -158,28 +151,28 @@ HWND SetFocus(HWND hwnd) {
     if (w) {
         // The focus belongs to the active window: activate its top level.
         user::Window* top = user::topLevelOf(w);
-        if (top && top->handle != user::active) {
+        if (top && top->handle != user::input().active) {
             user::activateWindow(top, WA_ACTIVE);
             if (!user::alive(hwnd))
                 return 0;
             // Activation may have set the focus elsewhere already.
-            if (user::focus == hwnd)
+            if (user::input().focus == hwnd)
                 return old;
-            old = user::focus;
+            old = user::input().focus;
         }
     }
-    user::focus = hwnd;
+    user::input().focus = hwnd;
     if (old && user::alive(old))
         SendMessage(old, WM_KILLFOCUS, hwnd, 0);
-    if (hwnd && user::alive(hwnd) && user::focus == hwnd)
+    if (hwnd && user::alive(hwnd) && user::input().focus == hwnd)
         SendMessage(hwnd, WM_SETFOCUS, old, 0);
     return old;
 }
 
-HWND GetFocus() { return user::focus; }
+HWND GetFocus() { return user::input().focus; }
 
 HWND SetActiveWindow(HWND hwnd) {
-    HWND old = user::active;
+    HWND old = user::input().active;
     user::Window* w = user::windowOf(hwnd);
     if (!w || w->isChild())
         return old;
@@ -187,22 +180,22 @@ HWND SetActiveWindow(HWND hwnd) {
     return old;
 }
 
-HWND GetActiveWindow() { return user::active; }
+HWND GetActiveWindow() { return user::input().active; }
 
 HWND SetCapture(HWND hwnd) {
-    HWND old = user::capture;
+    HWND old = user::input().capture;
     if (hwnd && !user::windowOf(hwnd))
         return old;
-    user::capture = hwnd;
+    user::input().capture = hwnd;
     return old;
 }
 
 void ReleaseCapture() {
-    user::capture = 0;
+    user::input().capture = 0;
     user::refreshCursorForPosition();
 }
 
-HWND GetCapture() { return user::capture; }
+HWND GetCapture() { return user::input().capture; }
 
 BOOL EnableWindow(HWND hwnd, BOOL fEnable) {
     user::Window* w = user::windowOf(hwnd);
@@ -219,7 +212,7 @@ BOOL EnableWindow(HWND hwnd, BOOL fEnable) {
         if (!(w = user::windowOf(hwnd)))
             return FALSE;
         w->style |= WS_DISABLED;
-        if (user::focus && (user::focus == hwnd || IsChild(hwnd, user::focus)))
+        if (user::input().focus && (user::input().focus == hwnd || IsChild(hwnd, user::input().focus)))
             SetFocus(0);
         SendMessage(hwnd, WM_ENABLE, FALSE, 0);
     }

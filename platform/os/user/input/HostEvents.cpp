@@ -6,8 +6,6 @@
 
 namespace user {
 
-void resetCursor();
-
 namespace {
 // The host window's close button asks the active window to close, as the
 // platform's Close command would; with no window, the program quits.
@@ -51,13 +49,6 @@ void handleHostEvent(const host::Event& event) {
         // Dropped files need the shell's drop handles, which come later.
         break;
     }
-}
-
-void resetInput() {
-    resetMouse();
-    resetKeyboard();
-    resetFocus();
-    resetCursor();
 }
 
 } // namespace user

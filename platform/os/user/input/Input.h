@@ -16,7 +16,6 @@ void handleHostEvent(const host::Event& event);
 bool translateKeyMessage(const MSG& msg);
 POINT cursorPosition();
 void setCursorPosition(POINT pt);
-void resetInput();
 
 // Activation. how is WA_ACTIVE or WA_CLICKACTIVE; false when a hook or the
 // window refused.

@@ -5,7 +5,41 @@
 #include "platform/host/Host.h"
 #include "platform/os/types.h"
 
+#include <cstdint>
+
 namespace user {
+
+// Where the last button press went, for double clicks.
+struct LastPress {
+    HWND hwnd = 0;
+    UINT button = 0; // the client down message of the button
+    INT hit = 0;
+    uint32_t time = 0;
+    POINT pt{};
+    bool valid = false;
+};
+
+// Whether the text after a key becomes characters (KeyboardInput.cpp).
+enum class TextState { None, Untranslated, Translated, Produced };
+
+// The input of the window manager's state (UserState).
+struct InputState {
+    // The mouse.
+    POINT cursor{};
+    LastPress lastPress;
+    UINT doubleClickTime = 500;
+    HCURSOR cursorImage = 0; // SetCursor's
+    int showCount = 0;       // ShowCursor's; hidden below 0
+    // The keyboard: bit 0x80 down, bit 1 toggled.
+    BYTE keys[256] = {};
+    bool altAlone = false;
+    TextState textState = TextState::None;
+    WORD textKey = 0;
+    // Focus, activation and capture.
+    HWND focus = 0;
+    HWND active = 0;
+    HWND capture = 0;
+};
 
 void setKeyDown(INT vkey, bool down);
 bool isKeyDown(INT vkey);
@@ -18,8 +52,5 @@ bool altPressedAlone();
 void handleMouseEvent(const host::Event& event);
 void handleKeyEvent(const host::Event& event);
 void handleTextEvent(const host::Event& event);
-void resetMouse();
-void resetKeyboard();
-void resetFocus();
 
 } // namespace user

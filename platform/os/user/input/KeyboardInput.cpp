@@ -13,6 +13,7 @@
 
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/message/MessageQueue.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 
 #include <cstring>
@@ -20,12 +21,7 @@
 namespace user {
 
 namespace {
-BYTE keys[256];
-bool altAlone = false;
-
-enum class TextState { None, Untranslated, Translated, Produced };
-TextState textState = TextState::None;
-WORD textKey = 0;
+InputState& input() { return userState().input; }
 
 bool isModifier(WORD vk) { return vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU || vk == VK_CAPITAL; }
 bool isToggle(WORD vk) { return vk == VK_CAPITAL || vk == VK_NUMLOCK || vk == VK_SCROLL; }
@@ -177,7 +173,7 @@ BYTE controlCharacter(WORD vk) {
 // The character of Alt+key, for WM_SYSCHAR.
 BYTE systemCharacter(WORD vk) {
     if (vk >= 'A' && vk <= 'Z') {
-        bool upper = isKeyDown(VK_SHIFT) != ((keys[VK_CAPITAL] & 1) != 0);
+        bool upper = isKeyDown(VK_SHIFT) != ((input().keys[VK_CAPITAL] & 1) != 0);
         return BYTE(upper ? vk : vk + 32);
     }
     if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
@@ -187,11 +183,11 @@ BYTE systemCharacter(WORD vk) {
 } // namespace
 
 void setKeyDown(INT vkey, bool down) {
-    BYTE& k = keys[BYTE(vkey)];
+    BYTE& k = input().keys[BYTE(vkey)];
     k = BYTE(down ? (k | 0x80) : (k & ~0x80));
 }
 
-bool isKeyDown(INT vkey) { return (keys[BYTE(vkey)] & 0x80) != 0; }
+bool isKeyDown(INT vkey) { return (input().keys[BYTE(vkey)] & 0x80) != 0; }
 
 WPARAM mouseKeyFlags() {
     WPARAM f = 0;
@@ -208,7 +204,7 @@ WPARAM mouseKeyFlags() {
     return f;
 }
 
-bool altPressedAlone() { return altAlone; }
+bool altPressedAlone() { return input().altAlone; }
 
 void handleKeyEvent(const host::Event& event) {
     WORD vk = BYTE(event.virtualKey);
@@ -216,15 +212,15 @@ void handleKeyEvent(const host::Event& event) {
     bool wasDown = isKeyDown(vk);
     if (down) {
         if (isToggle(vk) && !wasDown)
-            keys[vk] ^= 1;
+            input().keys[vk] ^= 1;
         // The host keeps the lock lights; its word is final where it has one.
         for (WORD lock : {WORD(VK_CAPITAL), WORD(VK_NUMLOCK), WORD(VK_SCROLL)})
             if (host::current().lockKeyOn(lock))
-                keys[lock] |= 1;
-        altAlone = vk == VK_MENU ? !wasDown || altAlone : false;
+                input().keys[lock] |= 1;
+        input().altAlone = vk == VK_MENU ? !wasDown || input().altAlone : false;
         if (!isModifier(vk)) {
-            textState = TextState::Untranslated;
-            textKey = vk;
+            input().textState = TextState::Untranslated;
+            input().textKey = vk;
         }
     }
     // The Alt flag of the message is the state while the key goes: for the
@@ -237,8 +233,8 @@ void handleKeyEvent(const host::Event& event) {
     LPARAM lParam = keyParam(vk, wasDown, !down);
     if (!down) {
         setKeyDown(vk, false);
-        if (vk == textKey)
-            textState = TextState::None;
+        if (vk == input().textKey)
+            input().textState = TextState::None;
     }
     if (!target)
         return;
@@ -247,7 +243,7 @@ void handleKeyEvent(const host::Event& event) {
 }
 
 void handleTextEvent(const host::Event& event) {
-    if (textState == TextState::Untranslated || textState == TextState::Produced)
+    if (input().textState == TextState::Untranslated || input().textState == TextState::Produced)
         return;
     bool system = false;
     HWND target = keyTarget(system);
@@ -265,36 +261,29 @@ bool translateKeyMessage(const MSG& msg) {
         return false;
     bool system = msg.message == WM_SYSKEYDOWN;
     BYTE c = system && vk != VK_F10 && isKeyDown(VK_MENU) ? systemCharacter(vk) : controlCharacter(vk);
-    if (vk == textKey)
-        textState = c ? TextState::Produced : TextState::Translated;
+    if (vk == input().textKey)
+        input().textState = c ? TextState::Produced : TextState::Translated;
     if (!c)
         return !system;
     postToQueue(msg.hwnd, system ? WM_SYSCHAR : WM_CHAR, c, msg.lParam);
     return true;
 }
 
-void resetKeyboard() {
-    std::memset(keys, 0, sizeof keys);
-    altAlone = false;
-    textState = TextState::None;
-    textKey = 0;
-}
-
 } // namespace user
 
 INT GetKeyState(INT vkey) {
-    BYTE k = user::keys[BYTE(vkey)];
+    BYTE k = user::input().keys[BYTE(vkey)];
     return INT(((k & 0x80) ? 0xFF80 : 0) | (k & 1));
 }
 
-INT GetAsyncKeyState(INT vkey) { return INT((user::keys[BYTE(vkey)] & 0x80) ? 0x8000 : 0); }
+INT GetAsyncKeyState(INT vkey) { return INT((user::input().keys[BYTE(vkey)] & 0x80) ? 0x8000 : 0); }
 
 void GetKeyboardState(BYTE* lpbKeyState) {
     if (lpbKeyState)
-        std::memcpy(lpbKeyState, user::keys, sizeof user::keys);
+        std::memcpy(lpbKeyState, user::input().keys, sizeof user::input().keys);
 }
 
 void SetKeyboardState(BYTE* lpbKeyState) {
     if (lpbKeyState)
-        std::memcpy(user::keys, lpbKeyState, sizeof user::keys);
+        std::memcpy(user::input().keys, lpbKeyState, sizeof user::input().keys);
 }

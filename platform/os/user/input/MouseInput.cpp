@@ -7,6 +7,7 @@
 #include "platform/os/api/kernel.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/message/MessageQueue.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
 
@@ -16,17 +17,7 @@
 namespace user {
 
 namespace {
-POINT cursor{};
-
-struct LastPress {
-    HWND hwnd = 0;
-    UINT button = 0; // the client down message of the button
-    INT hit = 0;
-    uint32_t time = 0;
-    POINT pt{};
-    bool valid = false;
-};
-LastPress lastPress;
+InputState& input() { return userState().input; }
 
 LPARAM packPoint(int x, int y) { return MAKELPARAM(WORD(INT(x)), WORD(INT(y))); }
 
@@ -125,6 +116,7 @@ void queueMouse(Window* target, INT hit, UINT clientMessage, bool captured) {
     MSG msg{};
     msg.hwnd = target->handle;
     msg.time = host::current().now();
+    POINT cursor = input().cursor;
     msg.pt = cursor;
     if (captured || hit == HTCLIENT) {
         POINT origin = clientOriginOnScreen(target);
@@ -143,13 +135,15 @@ bool isDoubleClick(Window* target, UINT down, INT hit, uint32_t now, bool captur
     bool client = captured || hit == HTCLIENT;
     if (client && !(target->windowClass && (target->windowClass->style & CS_DBLCLKS)))
         return false;
-    if (!lastPress.valid || lastPress.hwnd != target->handle || lastPress.button != down)
+    const LastPress& last = input().lastPress;
+    if (!last.valid || last.hwnd != target->handle || last.button != down)
         return false;
-    if (now - lastPress.time > GetDoubleClickTime())
+    if (now - last.time > GetDoubleClickTime())
         return false;
-    int dx = std::abs(cursor.x - lastPress.pt.x), dy = std::abs(cursor.y - lastPress.pt.y);
+    POINT cursor = input().cursor;
+    int dx = std::abs(cursor.x - last.pt.x), dy = std::abs(cursor.y - last.pt.y);
     return dx <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 && dy <= GetSystemMetrics(SM_CYDOUBLECLK) / 2 &&
-           (lastPress.hit == HTCLIENT) == client;
+           (last.hit == HTCLIENT) == client;
 }
 
 // A click on a disabled top-level window: the beep of WM_SETCURSOR's
@@ -188,7 +182,7 @@ void mouseMove() {
         return;
     }
     INT hit = HTNOWHERE;
-    Window* target = mouseTarget(cursor, hit);
+    Window* target = mouseTarget(input().cursor, hit);
     if (!target)
         return;
     HWND h = target->handle;
@@ -206,7 +200,7 @@ void mouseDown(host::MouseButton button) {
     INT hit = HTCLIENT;
     bool captured = target != nullptr;
     if (!captured) {
-        target = mouseTarget(cursor, hit);
+        target = mouseTarget(input().cursor, hit);
         if (!target)
             return;
         if (hit == HTERROR) {
@@ -224,9 +218,9 @@ void mouseDown(host::MouseButton button) {
     UINT message = down;
     if (isDoubleClick(target, down, hit, now, captured)) {
         message = UINT(down + 2);
-        lastPress.valid = false;
+        input().lastPress.valid = false;
     } else {
-        lastPress = LastPress{target->handle, down, hit, now, cursor, true};
+        input().lastPress = LastPress{target->handle, down, hit, now, input().cursor, true};
     }
     queueMouse(target, hit, message, captured);
 }
@@ -240,7 +234,7 @@ void mouseUp(host::MouseButton button) {
         return;
     }
     INT hit = HTNOWHERE;
-    Window* target = mouseTarget(cursor, hit);
+    Window* target = mouseTarget(input().cursor, hit);
     if (target && hit != HTERROR)
         queueMouse(target, hit, up, false);
 }
@@ -250,11 +244,11 @@ INT hitTest(Window* window, POINT screen) {
     return INT(SendMessage(window->handle, WM_NCHITTEST, 0, packPoint(screen.x, screen.y)));
 }
 
-POINT cursorPosition() { return cursor; }
-void setCursorPosition(POINT pt) { cursor = pt; }
+POINT cursorPosition() { return input().cursor; }
+void setCursorPosition(POINT pt) { input().cursor = pt; }
 
 void handleMouseEvent(const host::Event& event) {
-    cursor = POINT{INT(event.x), INT(event.y)};
+    input().cursor = POINT{INT(event.x), INT(event.y)};
     switch (event.kind) {
     case host::Event::Kind::MouseMove:
         mouseMove();
@@ -274,14 +268,9 @@ void refreshCursorForPosition() {
     if (GetCapture())
         return;
     INT hit = HTNOWHERE;
-    Window* target = mouseTarget(cursor, hit);
+    Window* target = mouseTarget(input().cursor, hit);
     if (target)
         SendMessage(target->handle, WM_SETCURSOR, target->handle, MAKELPARAM(WORD(hit), WM_MOUSEMOVE));
-}
-
-void resetMouse() {
-    cursor = POINT{};
-    lastPress = LastPress{};
 }
 
 } // namespace user

@@ -1,14 +1,11 @@
 // LoadAccelerators and TranslateAccelerator.
 #include "platform/os/user/menu/AcceleratorTable.h"
 
-#include <map>
-#include <memory>
-#include <string>
-
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/dialog/ByteReader.h"
 #include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/menus.h"
+#include "platform/os/user/startup/UserState.h"
 
 namespace user {
 
@@ -17,16 +14,7 @@ namespace {
 constexpr BYTE kLastEntry = 0x80;
 constexpr BYTE kEntryFlags = FVIRTKEY | FNOINVERT | FSHIFT | FCONTROL | FALT;
 
-struct AcceleratorTables {
-    // Loading a table again gives the same handle, as for any resource.
-    std::map<std::pair<HINSTANCE, std::string>, HACCEL> loaded;
-    std::map<HACCEL, std::unique_ptr<std::vector<Accelerator>>> tables;
-};
-
-AcceleratorTables& tables() {
-    static AcceleratorTables t;
-    return t;
-}
+AcceleratorTables& tables() { return userState().accelerators; }
 
 std::string nameKey(LPCSTR name) {
     if (IS_INTRESOURCE(name))
@@ -81,12 +69,9 @@ const Accelerator* matchAccelerator(const std::vector<Accelerator>& entries, UIN
     return nullptr;
 }
 
-void destroyAcceleratorTables() {
-    AcceleratorTables& t = tables();
-    for (auto& [handle, table] : t.tables)
+AcceleratorTables::~AcceleratorTables() {
+    for (auto& [handle, table] : tables)
         kernel::freeHandle(handle, kernel::HandleKind::Accelerator);
-    t.tables.clear();
-    t.loaded.clear();
 }
 
 } // namespace user

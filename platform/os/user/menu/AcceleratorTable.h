@@ -2,6 +2,10 @@
 // message against a table.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/os/types.h"
@@ -28,7 +32,17 @@ struct KeyShifts {
 const Accelerator* matchAccelerator(const std::vector<Accelerator>& entries, UINT message, WPARAM key,
                                     KeyShifts shifts);
 
-// Frees the loaded tables (module shutdown).
-void destroyAcceleratorTables();
+// The loaded tables of the window manager's state (UserState). Loading a
+// table again gives the same handle, as for any resource; the tables go
+// with the state.
+struct AcceleratorTables {
+    std::map<std::pair<HINSTANCE, std::string>, HACCEL> loaded;
+    std::map<HACCEL, std::unique_ptr<std::vector<Accelerator>>> tables;
+
+    AcceleratorTables() = default;
+    ~AcceleratorTables();
+    AcceleratorTables(const AcceleratorTables&) = delete;
+    AcceleratorTables& operator=(const AcceleratorTables&) = delete;
+};
 
 } // namespace user

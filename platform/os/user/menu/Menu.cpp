@@ -1,21 +1,14 @@
 #include "platform/os/user/menu/Menu.h"
 
-#include <memory>
-#include <unordered_map>
-
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/menus.h"
+#include "platform/os/user/startup/UserState.h"
 
 namespace user {
 
 namespace {
 
-// Menus live as long as their handle; the map owns them so that shutdown can
-// free what a program forgot.
-std::unordered_map<HMENU, std::unique_ptr<Menu>>& menuObjects() {
-    static std::unordered_map<HMENU, std::unique_ptr<Menu>> objects;
-    return objects;
-}
+std::unordered_map<HMENU, std::unique_ptr<Menu>>& menuObjects() { return userState().menus.objects; }
 
 // A popup's nesting is bounded so that a menu made to contain itself cannot
 // send a search into endless recursion.
@@ -83,11 +76,9 @@ MenuItemRef findMenuItem(HMENU menu, UINT idItem, UINT fuFlags) {
     return findByCommand(menu, idItem, 0);
 }
 
-void destroyAllMenus() {
-    auto& objects = menuObjects();
+MenuTable::~MenuTable() {
     for (auto& [handle, object] : objects)
         kernel::freeHandle(handle, kernel::HandleKind::Menu);
-    objects.clear();
 }
 
 } // namespace user

@@ -5,7 +5,9 @@
 // inside the submenus, depth first, as the platform does.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/os/types.h"
@@ -41,6 +43,17 @@ private:
     std::vector<MenuItem> items_;
 };
 
+// The menus of the window manager's state (UserState): they live as long as
+// their handle, and those a program forgot go with the table.
+struct MenuTable {
+    std::unordered_map<HMENU, std::unique_ptr<Menu>> objects;
+
+    MenuTable() = default;
+    ~MenuTable();
+    MenuTable(const MenuTable&) = delete;
+    MenuTable& operator=(const MenuTable&) = delete;
+};
+
 // The menu behind a handle, nullptr for anything else.
 Menu* menuFromHandle(HMENU menu);
 // A new empty menu and its handle (0 when the handle table is full).
@@ -57,8 +70,5 @@ struct MenuItemRef {
     explicit operator bool() const { return item != nullptr; }
 };
 MenuItemRef findMenuItem(HMENU menu, UINT idItem, UINT fuFlags);
-
-// Frees every menu that is left (the module's shutdown).
-void destroyAllMenus();
 
 } // namespace user

@@ -3,20 +3,12 @@
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menus.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 
 namespace user {
 
 namespace {
-
-struct SystemMenuState {
-    HMENU standard = 0;
-};
-
-SystemMenuState& state() {
-    static SystemMenuState s;
-    return s;
-}
 
 // The copy of the standard menu that GetSystemMenu gave a window; it goes
 // with the window.
@@ -53,7 +45,7 @@ HMENU buildStandardMenu() {
 }
 
 HMENU standardMenu() {
-    SystemMenuState& s = state();
+    SystemMenus& s = userState().systemMenus;
     if (!s.standard || !menuFromHandle(s.standard)) {
         s.standard = buildStandardMenu();
         // The standard menu is the platform's own, not the program's.
@@ -87,13 +79,6 @@ void updateSystemMenuStates(HWND hwnd, HMENU menu) {
     setItem(menu, SC_SIZE, thickFrame && !iconic && !zoomed);
     setItem(menu, SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !iconic);
     setItem(menu, SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !zoomed);
-}
-
-void destroySystemMenus() {
-    SystemMenuState& s = state();
-    if (s.standard)
-        DestroyMenu(s.standard);
-    s.standard = 0;
 }
 
 } // namespace user

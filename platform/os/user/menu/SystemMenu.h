@@ -6,6 +6,12 @@
 
 namespace user {
 
+// The system menu of the window manager's state (UserState): the standard
+// menu, made on first use, a menu of the menu table like any other.
+struct SystemMenus {
+    HMENU standard = 0;
+};
+
 // The menu that the window's system box opens: its own copy, else the
 // standard menu; 0 for a window without WS_SYSMENU.
 HMENU systemMenuOf(HWND hwnd);
@@ -13,8 +19,5 @@ HMENU systemMenuOf(HWND hwnd);
 // Enables and grays the standard items by the window's style and state, as
 // they are when the menu opens.
 void updateSystemMenuStates(HWND hwnd, HMENU menu);
-
-// Frees the standard menu at shutdown; a window's copy goes with the window.
-void destroySystemMenus();
 
 } // namespace user

@@ -1,6 +1,7 @@
 #include "platform/os/user/message/Hooks.h"
 
 #include "platform/os/kernel/internal.h"
+#include "platform/os/user/startup/UserState.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,14 +15,8 @@ struct Hook {
     HHOOK handle;
 };
 
-constexpr INT firstKind = WH_MSGFILTER;
-constexpr INT lastKind = WH_SHELL;
-
-// Newest first, per kind.
-std::vector<HHOOK> chains[lastKind - firstKind + 1];
-
-bool validKind(INT kind) { return kind >= firstKind && kind <= lastKind; }
-std::vector<HHOOK>& chainOf(INT kind) { return chains[kind - firstKind]; }
+bool validKind(INT kind) { return kind >= kFirstHookKind && kind <= kLastHookKind; }
+std::vector<HHOOK>& chainOf(INT kind) { return userState().hooks.chains[kind - kFirstHookKind]; }
 
 Hook* hookOf(HHOOK hhook) { return kernel::handleObjectAs<Hook>(HANDLE(hhook & 0xFFFF), kernel::HandleKind::Hook); }
 
@@ -43,15 +38,13 @@ LRESULT callHooks(INT kind, INT code, WPARAM wParam, LPARAM lParam) {
     return callFrom(chain, 0, code, wParam, lParam);
 }
 
-void clearHooks() {
-    for (auto& chain : chains) {
+HookChains::~HookChains() {
+    for (auto& chain : chains)
         for (HHOOK h : chain)
             if (Hook* hook = hookOf(h)) {
                 kernel::freeHandle(HANDLE(h & 0xFFFF), kernel::HandleKind::Hook);
                 delete hook;
             }
-        chain.clear();
-    }
 }
 
 } // namespace user

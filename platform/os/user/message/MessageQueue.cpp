@@ -5,19 +5,14 @@
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/message/Hooks.h"
 #include "platform/os/user/paint/Painting.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/timer/Timers.h"
 #include "platform/os/user/window/Window.h"
-
-#include <deque>
 
 namespace user {
 
 namespace {
-std::deque<MSG> posted;
-std::deque<MSG> input;
-bool quitPosted = false;
-INT quitCode = 0;
-MSG lastMessage{};
+QueueState& queue() { return userState().queue; }
 
 struct Filter {
     HWND hwnd;
@@ -48,15 +43,16 @@ bool takeFrom(std::deque<MSG>& queue, const Filter& filter, bool remove, MSG& ou
 
 // One look at everything that is waiting, without asking the host.
 bool takeWaiting(const Filter& filter, bool remove, MSG& out) {
-    if (takeFrom(posted, filter, remove, out))
+    QueueState& q = queue();
+    if (takeFrom(q.posted, filter, remove, out))
         return true;
-    if (quitPosted && filter.message(WM_QUIT)) {
-        out = stamped(0, WM_QUIT, WPARAM(quitCode), 0);
+    if (q.quitPosted && filter.message(WM_QUIT)) {
+        out = stamped(0, WM_QUIT, WPARAM(q.quitCode), 0);
         if (remove)
-            quitPosted = false;
+            q.quitPosted = false;
         return true;
     }
-    if (takeFrom(input, filter, remove, out))
+    if (takeFrom(q.input, filter, remove, out))
         return true;
     if (filter.message(WM_PAINT)) {
         if (HWND hwnd = windowNeedingPaint(filter.hwnd)) {
@@ -79,7 +75,7 @@ bool takeWaiting(const Filter& filter, bool remove, MSG& out) {
 void delivered(MSG& msg) {
     if (hasHooks(WH_GETMESSAGE))
         callHooks(WH_GETMESSAGE, HC_ACTION, 0, paramFromPointer(&msg));
-    lastMessage = msg;
+    queue().lastMessage = msg;
 }
 
 // Asks the host for one event and turns it into messages. False when the
@@ -125,6 +121,7 @@ bool fetch(MSG* lpmsg, HWND hwnd, UINT first, UINT last, bool remove, bool wait)
 
 void queueInput(const MSG& msg) {
     // Mouse moves to the same window merge, as the platform keeps one.
+    std::deque<MSG>& input = queue().input;
     if (msg.message == WM_MOUSEMOVE && !input.empty() && input.back().message == WM_MOUSEMOVE &&
         input.back().hwnd == msg.hwnd) {
         input.back() = msg;
@@ -134,7 +131,7 @@ void queueInput(const MSG& msg) {
 }
 
 bool postToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    posted.push_back(stamped(hwnd, message, wParam, lParam));
+    queue().posted.push_back(stamped(hwnd, message, wParam, lParam));
     host::current().wake();
     return true;
 }
@@ -144,16 +141,8 @@ void dropWindowMessages(HWND hwnd) {
         for (auto it = q.begin(); it != q.end();)
             it = it->hwnd == hwnd ? q.erase(it) : it + 1;
     };
-    drop(posted);
-    drop(input);
-}
-
-void clearQueue() {
-    posted.clear();
-    input.clear();
-    quitPosted = false;
-    quitCode = 0;
-    lastMessage = MSG{};
+    drop(queue().posted);
+    drop(queue().input);
 }
 
 LRESULT sendMessageTo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -201,8 +190,8 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void PostQuitMessage(INT nExitCode) {
-    user::quitPosted = true;
-    user::quitCode = nExitCode;
+    user::queue().quitPosted = true;
+    user::queue().quitCode = nExitCode;
     host::current().wake();
 }
 
@@ -248,9 +237,12 @@ LONG DispatchMessage(const MSG* lpmsg) {
     return w->proc(lpmsg->hwnd, lpmsg->message, lpmsg->wParam, lpmsg->lParam);
 }
 
-DWORD GetMessagePos() { return DWORD(WORD(user::lastMessage.pt.x)) | DWORD(WORD(user::lastMessage.pt.y)) << 16; }
+DWORD GetMessagePos() {
+    const MSG& last = user::queue().lastMessage;
+    return DWORD(WORD(last.pt.x)) | DWORD(WORD(last.pt.y)) << 16;
+}
 
-LONG GetMessageTime() { return LONG(user::lastMessage.time); }
+LONG GetMessageTime() { return LONG(user::queue().lastMessage.time); }
 
 // The program is the only task, so no message ever comes from another one.
 BOOL InSendMessage() { return FALSE; }

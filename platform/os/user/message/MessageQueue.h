@@ -10,7 +10,18 @@
 #include "platform/os/types.h"
 #include "platform/os/user/user.h"
 
+#include <deque>
+
 namespace user {
+
+// The queue of the window manager's state (UserState).
+struct QueueState {
+    std::deque<MSG> posted;
+    std::deque<MSG> input;
+    bool quitPosted = false;
+    INT quitCode = 0;
+    MSG lastMessage{}; // for GetMessagePos and GetMessageTime
+};
 
 // Input made from host events; the input layer queues it here.
 void queueInput(const MSG& msg);
@@ -18,7 +29,6 @@ void queueInput(const MSG& msg);
 bool postToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Forgets every message of a window that is being destroyed.
 void dropWindowMessages(HWND hwnd);
-void clearQueue();
 
 // A window procedure call with the WH_CALLWNDPROC hook, as SendMessage does.
 LRESULT sendMessageTo(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -5,11 +5,10 @@
 // changes, so an old token of that slot unpacks to nullptr rather than to
 // someone else's pointer. Slots of functions are kept, and slots pinned to a
 // window are kept until the window goes: the round skips both.
+#include "platform/os/user/message/PointerTable.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/user.h"
 #include "platform/os/user/window/Window.h"
-
-#include <unordered_map>
-#include <vector>
 
 namespace user {
 
@@ -18,27 +17,9 @@ constexpr uint32_t slotBits = 20;
 constexpr uint32_t slotCount = 1u << slotBits;
 constexpr uint32_t generationMask = 0x7FF;
 
-struct Slot {
-    const void* pointer = nullptr;
-    uint32_t pins = 0; // windows that keep the pointer for their life
-    uint16_t generation = 0;
-    bool kept = false; // a function's: kept for good
+using Slot = PointerTable::Slot;
 
-    bool inUse() const { return kept || pins > 0; }
-};
-
-struct PointerTable {
-    // Slot 0 is never used, so that no token is 0. The table grows as
-    // pointers come, up to slotCount, then goes round.
-    std::vector<Slot> slots = std::vector<Slot>(1);
-    std::unordered_map<const void*, uint32_t> tokens;
-    uint32_t next = 1;
-};
-
-PointerTable& table() {
-    static PointerTable t;
-    return t;
-}
+PointerTable& table() { return userState().pointers; }
 
 // The slot for a new pointer, or 0 when every slot is kept.
 uint32_t freeSlot(PointerTable& t) {

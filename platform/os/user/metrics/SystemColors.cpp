@@ -3,12 +3,13 @@
 
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/kernel/internal.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/user.h"
 
 namespace user {
 
 namespace {
-constexpr int colorCount = COLOR_ENDCOLORS + 1;
+constexpr int colorCount = kSystemColorCount;
 
 // The default colour scheme of the platform's VGA display.
 constexpr COLORREF defaultColors[colorCount] = {
@@ -35,31 +36,32 @@ constexpr COLORREF defaultColors[colorCount] = {
     RGB(255, 255, 255), // COLOR_BTNHIGHLIGHT
 };
 
-COLORREF colors[colorCount];
-HBRUSH brushes[colorCount];
-bool initialised = false;
+SystemColors& scheme() { return userState().colors; }
 
-void ensureColors() {
-    if (initialised)
-        return;
-    for (int i = 0; i < colorCount; ++i)
-        colors[i] = defaultColors[i];
-    initialised = true;
-}
-
-void dropBrush(int i) {
-    if (brushes[i]) {
-        kernel::setSystemHandle(brushes[i], false);
-        DeleteObject(brushes[i]);
-        brushes[i] = 0;
+void dropBrush(HBRUSH& brush) {
+    if (brush) {
+        kernel::setSystemHandle(brush, false);
+        DeleteObject(brush);
+        brush = 0;
     }
 }
 } // namespace
 
+SystemColors::SystemColors() {
+    for (int i = 0; i < colorCount; ++i)
+        colors[i] = defaultColors[i];
+}
+
+SystemColors::~SystemColors() {
+    for (HBRUSH& brush : brushes)
+        dropBrush(brush);
+}
+
 HBRUSH systemColorBrush(int index) {
     if (index < 0 || index >= colorCount)
         return 0;
-    ensureColors();
+    HBRUSH* brushes = scheme().brushes;
+    const COLORREF* colors = scheme().colors;
     if (!brushes[index]) {
         brushes[index] = CreateSolidBrush(colors[index]);
         if (brushes[index])
@@ -74,35 +76,24 @@ HBRUSH backgroundBrush(HBRUSH classBrush) {
     return classBrush;
 }
 
-void resetSystemColors() {
-    freeSystemColorBrushes();
-    initialised = false;
-}
-
-void freeSystemColorBrushes() {
-    for (int i = 0; i < colorCount; ++i)
-        dropBrush(i);
-}
-
 } // namespace user
 
 COLORREF GetSysColor(INT nIndex) {
     if (nIndex < 0 || nIndex >= user::colorCount)
         return 0;
-    user::ensureColors();
-    return user::colors[nIndex];
+    return user::scheme().colors[nIndex];
 }
 
 void SetSysColors(INT cDspElements, const INT* lpnDspElements, const COLORREF* lpdwRgbValues) {
     if (cDspElements <= 0 || !lpnDspElements || !lpdwRgbValues)
         return;
-    user::ensureColors();
+    user::SystemColors& scheme = user::scheme();
     for (int i = 0; i < cDspElements; ++i) {
         INT index = lpnDspElements[i];
         if (index < 0 || index >= user::colorCount)
             continue;
-        user::colors[index] = lpdwRgbValues[i] & 0x00FFFFFF;
-        user::dropBrush(index);
+        scheme.colors[index] = lpdwRgbValues[i] & 0x00FFFFFF;
+        user::dropBrush(scheme.brushes[index]);
     }
     // Every window hears of it and everything repaints in the new colours.
     SendMessage(HWND_BROADCAST, WM_SYSCOLORCHANGE, 0, 0);

@@ -1,6 +1,7 @@
 // The system metrics of the platform's VGA display driver, with the screen
 // size of the host.
 #include "platform/host/Host.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/user.h"
 
 namespace {
@@ -74,10 +75,6 @@ INT GetSystemMetrics(INT nIndex) {
     }
 }
 
-namespace {
-UINT doubleClickTime = 500;
-}
+UINT GetDoubleClickTime() { return user::userState().input.doubleClickTime; }
 
-UINT GetDoubleClickTime() { return doubleClickTime; }
-
-void SetDoubleClickTime(UINT uInterval) { doubleClickTime = uInterval ? uInterval : 500; }
+void SetDoubleClickTime(UINT uInterval) { user::userState().input.doubleClickTime = uInterval ? uInterval : 500; }

@@ -1,6 +1,7 @@
 // Device contexts of windows, BeginPaint/EndPaint and the invalidation API.
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/paint/Painting.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
 
@@ -10,15 +11,7 @@
 namespace user {
 
 namespace {
-struct OpenDC {
-    HDC dc;
-    HWND hwnd;
-    Area area;
-    bool wholeScreen;
-    bool paint;
-    gdi::Region paintRegion; // client coordinates, for paint DCs
-};
-std::vector<OpenDC> openDCs;
+std::vector<OpenDC>& openDCs() { return userState().dcs.list; }
 
 bool clipsChildren(const Window* w) { return (w->style & WS_CLIPCHILDREN) != 0; }
 
@@ -48,15 +41,16 @@ HDC open(const OpenDC& spec) {
         return 0;
     OpenDC o = spec;
     o.dc = dc;
-    openDCs.push_back(o);
+    openDCs().push_back(o);
     return dc;
 }
 
 bool close(HDC dc) {
-    auto it = std::find_if(openDCs.begin(), openDCs.end(), [dc](const OpenDC& o) { return o.dc == dc; });
-    if (it == openDCs.end())
+    auto& dcs = openDCs();
+    auto it = std::find_if(dcs.begin(), dcs.end(), [dc](const OpenDC& o) { return o.dc == dc; });
+    if (it == dcs.end())
         return false;
-    openDCs.erase(it);
+    dcs.erase(it);
     gdi::closeScreenDC(dc);
     return true;
 }
@@ -80,8 +74,16 @@ gdi::Region regionFromHandle(HRGN hrgn) {
 Window* targetOf(HWND hwnd) { return hwnd ? windowOf(hwnd) : desktop(); }
 } // namespace
 
+OpenDCs::~OpenDCs() {
+    while (!list.empty()) {
+        HDC dc = list.back().dc;
+        list.pop_back();
+        gdi::closeScreenDC(dc);
+    }
+}
+
 void refreshOpenDCs() {
-    for (const OpenDC& o : openDCs) {
+    for (const OpenDC& o : openDCs()) {
         POINT origin{};
         gdi::Region visible;
         placeOf(o, origin, visible);
@@ -91,16 +93,11 @@ void refreshOpenDCs() {
 
 void closeWindowDCs(HWND hwnd) {
     std::vector<HDC> dcs;
-    for (const OpenDC& o : openDCs)
+    for (const OpenDC& o : openDCs())
         if (o.hwnd == hwnd)
             dcs.push_back(o.dc);
     for (HDC dc : dcs)
         close(dc);
-}
-
-void closeAllDCs() {
-    while (!openDCs.empty())
-        close(openDCs.back().dc);
 }
 
 HDC openWholeScreenDC() {

@@ -13,11 +13,34 @@
 #include "platform/os/types.h"
 #include "platform/os/user/user.h"
 
+#include <vector>
+
 namespace user {
 
 struct Window;
 
 enum class Area { Client, Window };
+
+// A DC that GetDC, GetWindowDC or BeginPaint opened on a window.
+struct OpenDC {
+    HDC dc;
+    HWND hwnd;
+    Area area;
+    bool wholeScreen;
+    bool paint;
+    gdi::Region paintRegion; // client coordinates, for paint DCs
+};
+
+// The open DCs of the window manager's state (UserState); those a program
+// left open are closed with it.
+struct OpenDCs {
+    std::vector<OpenDC> list;
+
+    OpenDCs() = default;
+    ~OpenDCs();
+    OpenDCs(const OpenDCs&) = delete;
+    OpenDCs& operator=(const OpenDCs&) = delete;
+};
 gdi::Region visibleRegion(const Window* window, Area area, bool clipChildren);
 
 // Adds region (client coordinates) to the update region, and to the
@@ -39,6 +62,5 @@ void updateNow(Window* window, bool children);
 // DCs opened by GetDC/GetWindowDC/BeginPaint follow their window.
 void refreshOpenDCs();
 void closeWindowDCs(HWND hwnd);
-void closeAllDCs();
 
 } // namespace user

@@ -1,6 +1,7 @@
 #include "platform/os/user/timer/Timers.h"
 
 #include "platform/host/Host.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 
 #include <algorithm>
@@ -9,21 +10,12 @@
 namespace user {
 
 namespace {
-struct Timer {
-    HWND hwnd;
-    UINT id;
-    uint32_t interval;
-    uint32_t due;
-    TIMERPROC proc;
-};
-
-std::vector<Timer> timers;
-UINT nextFreeId = 1;
+std::vector<Timer>& timers() { return userState().timers.timers; }
 
 bool reached(uint32_t now, uint32_t due) { return int32_t(now - due) >= 0; }
 
 Timer* find(HWND hwnd, UINT id) {
-    for (Timer& t : timers)
+    for (Timer& t : timers())
         if (t.hwnd == hwnd && t.id == id)
             return &t;
     return nullptr;
@@ -32,7 +24,7 @@ Timer* find(HWND hwnd, UINT id) {
 
 bool takeDueTimer(MSG& msg, HWND filter, uint32_t now, bool remove) {
     Timer* best = nullptr;
-    for (Timer& t : timers) {
+    for (Timer& t : timers()) {
         if (filter && t.hwnd != filter)
             continue;
         if (!reached(now, t.due))
@@ -55,7 +47,7 @@ uint32_t nextTimerDeadline() {
     uint32_t deadline = UINT32_MAX;
     bool any = false;
     uint32_t now = host::current().now();
-    for (const Timer& t : timers) {
+    for (const Timer& t : timers()) {
         if (!any || int32_t(t.due - deadline) < 0)
             deadline = t.due;
         any = true;
@@ -72,13 +64,8 @@ TIMERPROC timerProcedure(HWND hwnd, UINT id) {
 }
 
 void killWindowTimers(HWND hwnd) {
-    timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
-                 timers.end());
-}
-
-void clearTimers() {
-    timers.clear();
-    nextFreeId = 1;
+    timers().erase(std::remove_if(timers().begin(), timers().end(), [&](const Timer& t) { return t.hwnd == hwnd; }),
+                   timers().end());
 }
 
 } // namespace user
@@ -95,7 +82,7 @@ UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc) {
             t->proc = tmprc;
             return idTimer ? idTimer : 1;
         }
-        user::timers.push_back({hwnd, idTimer, interval, due, tmprc});
+        user::timers().push_back({hwnd, idTimer, interval, due, tmprc});
         // The platform answers the id; 0 means failure, so a timer with id
         // 0 answers 1 (nonzero) while keeping its id.
         return idTimer ? idTimer : 1;
@@ -103,19 +90,19 @@ UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc) {
     // Timers without a window get an id of the system's: the next free one,
     // and failure when every id is taken.
     size_t taken = size_t(
-        std::count_if(user::timers.begin(), user::timers.end(), [](const user::Timer& t) { return t.hwnd == 0; }));
+        std::count_if(user::timers().begin(), user::timers().end(), [](const user::Timer& t) { return t.hwnd == 0; }));
     if (taken >= 0xFFFF)
         return 0;
-    UINT id = user::nextFreeId;
+    UINT id = user::userState().timers.nextFreeId;
     while (user::find(0, id) || id == 0)
         ++id;
-    user::nextFreeId = UINT(id + 1);
-    user::timers.push_back({0, id, interval, due, tmprc});
+    user::userState().timers.nextFreeId = UINT(id + 1);
+    user::timers().push_back({0, id, interval, due, tmprc});
     return id;
 }
 
 BOOL KillTimer(HWND hwnd, UINT idTimer) {
-    auto& timers = user::timers;
+    auto& timers = user::timers();
     auto it = std::find_if(timers.begin(), timers.end(),
                            [&](const user::Timer& t) { return t.hwnd == hwnd && t.id == idTimer; });
     if (it == timers.end())

@@ -9,8 +9,23 @@
 #include "platform/os/user/user.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace user {
+
+struct Timer {
+    HWND hwnd;
+    UINT id;
+    uint32_t interval;
+    uint32_t due;
+    TIMERPROC proc;
+};
+
+// The timers of the window manager's state (UserState).
+struct TimerTable {
+    std::vector<Timer> timers;
+    UINT nextFreeId = 1; // for the next timer without a window
+};
 
 // The first due timer matching the filter (hwnd 0 matches every window);
 // fills msg and re-arms the timer when remove is true.
@@ -20,6 +35,5 @@ uint32_t nextTimerDeadline();
 // The procedure of a timer, for DispatchMessage; nullptr for none.
 TIMERPROC timerProcedure(HWND hwnd, UINT id);
 void killWindowTimers(HWND hwnd);
-void clearTimers();
 
 } // namespace user

@@ -1,13 +1,13 @@
 #include "platform/os/user/window/Window.h"
 
 #include "platform/os/kernel/internal.h"
+#include "platform/os/user/startup/UserState.h"
 
 #include <algorithm>
 
 namespace user {
 
 namespace {
-Window* theDesktop = nullptr;
 
 bool isTopmost(const Window* window) { return (window->exStyle & WS_EX_TOPMOST) != 0; }
 
@@ -31,8 +31,8 @@ Window* windowOf(HWND hwnd) {
     return kernel::handleObjectAs<Window>(hwnd, kernel::HandleKind::Window);
 }
 
-Window* desktop() { return theDesktop; }
-void setDesktop(Window* window) { theDesktop = window; }
+Window* desktop() { return userState().windows.desktop; }
+void setDesktop(Window* window) { userState().windows.desktop = window; }
 
 HWND allocWindowHandle(Window* window) {
     window->handle = kernel::allocHandle(kernel::HandleKind::Window, window);
@@ -113,9 +113,10 @@ void bringOwnedGroupToTop(Window* window) {
 }
 
 Window* topLevelOf(Window* window) {
-    while (window && window->parent && window->parent != theDesktop)
+    Window* root = desktop();
+    while (window && window->parent && window->parent != root)
         window = window->parent;
-    if (window == theDesktop)
+    if (window == root)
         return nullptr;
     return window;
 }

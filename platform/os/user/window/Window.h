@@ -70,6 +70,12 @@ struct Window {
     bool isMaximized() const { return (style & WS_MAXIMIZE) != 0; }
 };
 
+// The window tree of the window manager's state (UserState).
+struct WindowTree {
+    Window* desktop = nullptr;
+    int cascadeIndex = 0; // where the next overlapped window of default place goes
+};
+
 // Handle lookup; nullptr for 0, stale and foreign handles.
 Window* windowOf(HWND hwnd);
 Window* desktop();

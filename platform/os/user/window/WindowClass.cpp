@@ -3,6 +3,7 @@
 
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/classes/SystemClasses.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 
 #include <algorithm>
@@ -12,8 +13,7 @@
 namespace user {
 
 namespace {
-std::vector<std::unique_ptr<WindowClass>> classes;
-ATOM nextAtom = 0xC000;
+std::vector<std::unique_ptr<WindowClass>>& classes() { return userState().classes.classes; }
 
 bool sameName(const std::string& a, LPCSTR b) {
     size_t n = std::strlen(b);
@@ -41,12 +41,12 @@ bool visibleFrom(const WindowClass& wc, HINSTANCE instance) {
 
 // The program's own class first, then the system's.
 WindowClass* lookup(LPCSTR name, HINSTANCE instance, bool exactInstance) {
-    for (auto& wc : classes)
+    for (auto& wc : classes())
         if (!wc->system && matches(*wc, name) && wc->instance == instance)
             return wc.get();
     if (exactInstance)
         return nullptr;
-    for (auto& wc : classes)
+    for (auto& wc : classes())
         if (matches(*wc, name) && visibleFrom(*wc, instance))
             return wc.get();
     return nullptr;
@@ -63,7 +63,7 @@ ATOM addClass(const WNDCLASS& wc, bool system) {
         return 0;
     auto c = std::make_unique<WindowClass>();
     c->name = wc.lpszClassName;
-    c->atom = nextAtom++;
+    c->atom = userState().classes.nextAtom++;
     c->style = wc.style;
     c->proc = wc.lpfnWndProc;
     c->classExtra = wc.cbClsExtra;
@@ -81,7 +81,7 @@ ATOM addClass(const WNDCLASS& wc, bool system) {
     c->system = system;
     c->extraBytes.assign(size_t(wc.cbClsExtra), 0);
     ATOM atom = c->atom;
-    classes.push_back(std::move(c));
+    classes().push_back(std::move(c));
     return atom;
 }
 
@@ -106,11 +106,6 @@ ATOM registerSystemClass(const SystemClass& row) {
     return atom;
 }
 
-void clearClasses() {
-    classes.clear();
-    nextAtom = 0xC000;
-}
-
 } // namespace user
 
 using user::WindowClass;
@@ -124,13 +119,14 @@ ATOM RegisterClass(const WNDCLASS* lpWndClass) {
 BOOL UnregisterClass(LPCSTR lpszClassName, HINSTANCE hInstance) {
     if (!lpszClassName)
         return FALSE;
-    for (auto it = user::classes.begin(); it != user::classes.end(); ++it) {
+    auto& classes = user::classes();
+    for (auto it = classes.begin(); it != classes.end(); ++it) {
         WindowClass& wc = **it;
         if (!wc.system && user::matches(wc, lpszClassName) && wc.instance == hInstance) {
             // The platform refuses while windows of the class exist.
             if (wc.windowCount > 0)
                 return FALSE;
-            user::classes.erase(it);
+            classes.erase(it);
             return TRUE;
         }
     }

@@ -8,6 +8,7 @@
 #include "platform/os/types.h"
 #include "platform/os/user/user.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,17 @@ struct WindowClass {
     int windowCount = 0;
 };
 
+// The registered classes of the window manager's state (UserState).
+struct ClassTable {
+    std::vector<std::unique_ptr<WindowClass>> classes;
+    ATOM nextAtom = 0xC000;
+};
+
 // The class that CreateWindow with this name and instance uses; nullptr
 // when none is registered. name may be an integer atom.
 WindowClass* findClass(LPCSTR name, HINSTANCE instance);
 // Registers a class of the system (found from every instance, never freed
 // before shutdown) from its row of the system's class table.
 ATOM registerSystemClass(const SystemClass& row);
-// Frees every class; the window manager's shutdown.
-void clearClasses();
 
 } // namespace user

@@ -11,11 +11,13 @@
 // WM_DESTROY goes to the window and then to its children (parents first),
 // WM_NCDESTROY to the children first and then the window, and each window's
 // timers, messages, DCs and menus go with its handle.
+#include "platform/os/user/desktop/DesktopWindow.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/message/Hooks.h"
 #include "platform/os/user/message/MessageQueue.h"
 #include "platform/os/user/paint/Painting.h"
+#include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/timer/Timers.h"
 #include "platform/os/user/window/Placement.h"
 #include "platform/os/user/window/Window.h"
@@ -26,8 +28,6 @@
 namespace user {
 
 namespace {
-int cascadeIndex = 0;
-
 bool isOverlapped(DWORD style) { return (style & (WS_POPUP | WS_CHILD)) == 0; }
 
 // The platform's default place of an overlapped window: a cascade down the
@@ -43,7 +43,7 @@ void applyDefaults(DWORD style, INT& x, INT& y, INT& cx, INT& cy) {
     int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
     if (x == CW_USEDEFAULT) {
-        int n = cascadeIndex++ % 8;
+        int n = userState().windows.cascadeIndex++ % 8;
         x = INT(n * step);
         y = INT(n * step);
     }
@@ -159,8 +159,6 @@ void destroyDesktopWindow(Window* w) {
         sendNcDestroyAndFree(w->children.back());
     freeWindow(w);
 }
-
-void resetCreationState() { cascadeIndex = 0; }
 
 } // namespace user
 

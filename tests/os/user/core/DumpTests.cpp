@@ -1,5 +1,8 @@
-// The window dump of the script runner and finding windows by name.
+// The window dump of the script runner, finding windows by name, and the
+// window manager's start and shutdown.
 #include "UserFixture.h"
+
+#include "platform/os/user/menus.h"
 
 namespace {
 
@@ -56,6 +59,68 @@ TEST_F(UserFixture, StartupAfterShutdownWorks) {
     ASSERT_TRUE(RegisterClass(&wc)) << "classes went with the shutdown";
     EXPECT_TRUE(create("again", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10));
     pump();
+}
+
+// Whatever a program left behind goes with the shutdown, and the next start
+// finds none of it.
+TEST_F(UserFixture, ShutdownEndsWhatTheProgramLeftAndTheNextStartBeginsAfresh) {
+    auto leaveEverything = [this] {
+        HWND w = create("first", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0);
+        pump();
+        SetWindowsHookEx(WH_CBT, recordingCbtHook, 0, 0);
+        SetTimer(w, 1, 100, nullptr);
+        SetTimer(0, 0, 100, nullptr);
+        HMENU menu = CreatePopupMenu();
+        AppendMenu(menu, MF_STRING, 1, "left");
+        GetSystemMenu(w, FALSE);
+        GetDC(w);
+        PostMessage(w, WM_USER, 0, 0);
+        PostQuitMessage(3);
+        BYTE keys[256] = {};
+        keys[VK_SHIFT] = 0x80;
+        keys[VK_CAPITAL] = 1;
+        SetKeyboardState(keys);
+        SetDoubleClickTime(900);
+        ShowCursor(FALSE);
+        INT element = COLOR_WINDOW;
+        COLORREF red = RGB(255, 0, 0);
+        SetSysColors(1, &element, &red);
+        pump();
+    };
+    leaveEverything();
+    user::shutdown();
+    const uint32_t brushes = kernel::liveHandleCount(kernel::HandleKind::Brush, true);
+    for (kernel::HandleKind kind : {kernel::HandleKind::Window, kernel::HandleKind::DeviceContext,
+                                    kernel::HandleKind::Menu, kernel::HandleKind::Hook})
+        EXPECT_EQ(kernel::liveHandleCount(kind, true), 0u) << kernel::handleKindName(kind);
+
+    user::startup();
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
+    EXPECT_EQ(GetKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(GetKeyState(VK_CAPITAL), 0);
+    EXPECT_EQ(GetDoubleClickTime(), 500u);
+    EXPECT_EQ(ShowCursor(TRUE), 1);
+    EXPECT_EQ(GetFocus(), 0);
+    EXPECT_EQ(GetActiveWindow(), 0);
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, 0, WM_QUIT, WM_USER, PM_REMOVE)) << "no message of the program is left";
+    WNDCLASS wc{};
+    wc.lpfnWndProc = recordingProc;
+    wc.lpszClassName = "rec";
+    ASSERT_TRUE(RegisterClass(&wc));
+    HWND w = create("again", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0);
+    RECT r{};
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.left, 0) << "the cascade of default places starts over";
+    rec.log.clear();
+    create("no hook", WS_POPUP, 0, 0, 10, 10);
+    EXPECT_TRUE(rec.messagesOf(0, {UINT(cbtBase + HCBT_CREATEWND)}).empty()) << "the hook went";
+
+    // A second run frees the same: nothing piles up.
+    leaveEverything();
+    user::shutdown();
+    EXPECT_EQ(kernel::liveHandleCount(kernel::HandleKind::Brush, true), brushes);
+    user::startup();
 }
 
 } // namespace
