@@ -4,6 +4,7 @@
 #include "platform/framework/afxwin.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/kernel/internal.h"
+#include "platform/os/user/internal.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,8 @@
 #include "platform/main/PlatformOptions.h"
 #include "platform/os/gdi/display/Display.h"
 #include "platform/os/kernel/internal.h"
-#include "platform/os/user/user.h"
+#include "platform/os/user/internal.h"
+#include "platform/os/windows.h"
 
 #include <filesystem>
 #include <fstream>

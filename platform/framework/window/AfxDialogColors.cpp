@@ -6,7 +6,7 @@
 bool afxIsDialogClass(HWND hWnd) {
     char className[16] = {};
     ::GetClassName(hWnd, className, (INT)sizeof(className));
-    return lstrcmpi(className, "#32770") == 0;
+    return lstrcmpi(className, WC_DIALOG) == 0;
 }
 
 // The procedure that a coloured dialog had before is kept on the window

@@ -2,7 +2,7 @@
 // scripts, the end rule and the leak report.
 #include "platform/main/ProgramMain.h"
 #include "platform/os/kernel/internal.h"
-#include "platform/os/user/user.h"
+#include "platform/os/windows.h"
 
 #include <gtest/gtest.h>
 

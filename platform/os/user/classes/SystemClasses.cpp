@@ -5,9 +5,9 @@
 #include "platform/os/user/controls/static/Static.h"
 #include "platform/os/user/desktop/DesktopWindow.h"
 #include "platform/os/user/dialog/DialogState.h"
-#include "platform/os/user/dialogs.h"
 #include "platform/os/user/menu/PopupMenuWindow.h"
 #include "platform/os/user/window/WindowClass.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

@@ -1,8 +1,8 @@
 #include "platform/os/user/controls/ControlColors.h"
 
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/user/dialogs.h"
 #include "platform/os/user/metrics/SystemColors.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

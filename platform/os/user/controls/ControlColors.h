@@ -2,6 +2,8 @@
 // so that a program's dialog colours apply, with the platform's defaults.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/types.h"
 
 namespace user {

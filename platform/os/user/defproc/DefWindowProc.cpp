@@ -11,6 +11,7 @@
 #include "platform/os/user/window/Placement.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
+#include "platform/os/windows.h"
 
 #include <cstring>
 

@@ -2,6 +2,7 @@
 // top-level window, paints the background in COLOR_BACKGROUND and draws the
 // titles of minimised windows below their icons.
 #include "platform/os/user/desktop/DesktopWindow.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/metrics/SystemColors.h"

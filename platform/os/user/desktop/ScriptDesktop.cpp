@@ -7,6 +7,7 @@
 // window's text is compared with its '&' mnemonics removed ("&&" stands for
 // one '&'). The first match wins.
 #include "platform/os/user/desktop/ScriptDesktop.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/user/window/Window.h"
 

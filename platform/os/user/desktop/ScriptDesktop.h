@@ -1,6 +1,8 @@
 // The host::Desktop of the window manager: what the script runner asks.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/host/Host.h"
 
 namespace user {

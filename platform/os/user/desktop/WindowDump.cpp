@@ -25,9 +25,9 @@
 // their items there).
 #include "platform/os/user/classes/SystemClasses.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
-#include "platform/os/user/menus.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
+#include "platform/os/windows.h"
 
 #include <cstdio>
 #include <string>

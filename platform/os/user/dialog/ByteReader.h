@@ -4,6 +4,8 @@
 // stays failed, so that a parser can read a whole record and test ok() once.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/dialog/DialogState.h"
-#include "platform/os/user/dialogs.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

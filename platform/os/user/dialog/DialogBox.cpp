@@ -4,8 +4,8 @@
 #include "platform/os/user/dialog/DialogBuilder.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialog/DialogTemplate.h"
-#include "platform/os/user/dialogs.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialog/DialogTemplate.h"
 #include "platform/os/user/dialog/MemoryBlock.h"
-#include "platform/os/user/dialogs.h"
-#include "platform/os/user/menus.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

@@ -1,6 +1,8 @@
 // Creates a dialog window and its controls from a parsed template.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstddef>
 #include <cstdint>
 

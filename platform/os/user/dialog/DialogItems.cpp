@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/os/user/dialogs.h"
 #include "platform/os/user/window/WindowText.h"
+#include "platform/os/windows.h"
 
 HWND GetDlgItem(HWND hwndDlg, INT idControl) {
     if (!IsWindow(hwndDlg))

@@ -6,8 +6,8 @@
 #include "platform/os/api/kernel.h"
 #include "platform/os/user/controls/button/Button.h"
 #include "platform/os/user/dialog/DialogState.h"
-#include "platform/os/user/dialogs.h"
 #include "platform/os/user/window/WindowText.h"
+#include "platform/os/windows.h"
 
 namespace {
 

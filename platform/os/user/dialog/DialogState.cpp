@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/user/dialogs.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

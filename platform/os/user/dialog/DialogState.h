@@ -4,6 +4,9 @@
 // focus to restore, the default button and the result given to EndDialog.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/api/dialogs.h"
 #include "platform/os/types.h"
 
 namespace user {
@@ -51,6 +54,6 @@ void setDialogFocus(HWND dialog, HWND control);
 bool isDialogWindow(HWND hwnd);
 
 // The dialog class, a class of the system; DefDlgProc is its procedure.
-inline constexpr const char* kDialogClass = "#32770";
+inline constexpr const char* kDialogClass = WC_DIALOG;
 
 } // namespace user

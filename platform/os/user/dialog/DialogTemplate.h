@@ -1,6 +1,8 @@
 // A dialog template read from its binary form (docs/resource-formats.md).
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>

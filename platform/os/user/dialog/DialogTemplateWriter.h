@@ -2,6 +2,8 @@
 // reads, for dialogs the platform builds itself (the message box).
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstdint>
 #include <vector>
 

@@ -2,7 +2,7 @@
 // height of the dialog's font.
 #include "platform/os/api/kernel.h"
 #include "platform/os/user/dialog/DialogState.h"
-#include "platform/os/user/dialogs.h"
+#include "platform/os/windows.h"
 
 void MapDialogRect(HWND hwndDlg, RECT* lprc) {
     user::DialogState* s = user::isDialogWindow(hwndDlg) ? user::dialogState(hwndDlg) : nullptr;

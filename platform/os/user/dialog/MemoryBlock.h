@@ -2,6 +2,8 @@
 // without a length (the indirect forms of CreateDialog and LoadMenu).
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstddef>
 #include <cstdint>
 

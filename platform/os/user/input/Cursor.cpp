@@ -1,5 +1,6 @@
 // The mouse cursor: the current cursor's image goes to the host.
 #include "platform/os/user/input/Input.h"
+#include "platform/os/windows.h"
 
 #include "platform/host/Host.h"
 #include "platform/os/gdi/gdi.h"

@@ -6,6 +6,7 @@
 // active before, WM_NCACTIVATE(TRUE) and WM_ACTIVATE to B, whose default
 // handling gives it the focus.
 #include "platform/os/user/input/Input.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/message/Hooks.h"

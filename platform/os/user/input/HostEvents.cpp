@@ -1,5 +1,6 @@
 // Host events that are neither mouse nor keys.
 #include "platform/os/user/input/Input.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/window/Window.h"

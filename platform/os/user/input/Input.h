@@ -3,9 +3,11 @@
 // state behind GetKeyState; focus, activation and capture.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/host/Host.h"
+#include "platform/os/api/messages.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 namespace user {
 

@@ -2,6 +2,8 @@
 // and the handlers of the host's mouse and key events.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/host/Host.h"
 #include "platform/os/types.h"
 

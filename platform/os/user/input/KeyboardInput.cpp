@@ -10,6 +10,7 @@
 // TranslateMessage itself: Enter, Tab, Escape, Backspace, Ctrl+letter, and
 // Alt+key as WM_SYSCHAR.
 #include "platform/os/user/input/Input.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/message/MessageQueue.h"

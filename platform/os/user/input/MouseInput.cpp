@@ -2,6 +2,7 @@
 // under the cursor by WM_NCHITTEST), activation by a click, WM_SETCURSOR,
 // double clicks, client and non-client messages.
 #include "platform/os/user/input/Input.h"
+#include "platform/os/windows.h"
 
 #include "platform/host/Host.h"
 #include "platform/os/api/kernel.h"

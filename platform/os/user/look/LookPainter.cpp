@@ -1,9 +1,8 @@
 #include "platform/os/user/look/LookPainter.h"
 
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/user/dialogs.h"
 #include "platform/os/user/metrics/SystemColors.h"
-#include "platform/os/user/user.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

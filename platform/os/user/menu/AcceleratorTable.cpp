@@ -4,8 +4,8 @@
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/dialog/ByteReader.h"
 #include "platform/os/user/menu/SystemMenu.h"
-#include "platform/os/user/menus.h"
 #include "platform/os/user/startup/UserState.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

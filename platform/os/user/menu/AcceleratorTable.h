@@ -2,6 +2,8 @@
 // message against a table.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <map>
 #include <memory>
 #include <string>

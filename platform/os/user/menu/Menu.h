@@ -5,6 +5,8 @@
 // inside the submenus, depth first, as the platform does.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "platform/os/user/menu/Menu.h"
-#include "platform/os/user/menus.h"
+#include "platform/os/windows.h"
 
 using user::Menu;
 using user::MenuItem;

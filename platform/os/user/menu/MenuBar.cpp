@@ -6,7 +6,9 @@
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
-#include "platform/os/user/menus.h"
+#include "platform/os/user/nonclient/Frame.h"
+#include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
-#include "platform/os/user/menus.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

@@ -4,7 +4,7 @@
 #include "platform/os/user/dialog/ByteReader.h"
 #include "platform/os/user/dialog/MemoryBlock.h"
 #include "platform/os/user/menu/Menu.h"
-#include "platform/os/user/menus.h"
+#include "platform/os/windows.h"
 
 namespace {
 

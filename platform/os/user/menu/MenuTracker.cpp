@@ -7,8 +7,8 @@
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/PopupMenuWindow.h"
-#include "platform/os/user/menus.h"
 #include "platform/os/user/window/WindowText.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

@@ -2,11 +2,13 @@
 // with the mouse and the keyboard, on the program's own message queue.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <optional>
 #include <vector>
 
+#include "platform/os/api/messages.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 namespace user {
 

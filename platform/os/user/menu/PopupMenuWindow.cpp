@@ -8,9 +8,9 @@
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/Menu.h"
-#include "platform/os/user/menus.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

@@ -2,6 +2,8 @@
 // its painting in the platform's look, and which item lies under a point.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <vector>
 
 #include "platform/os/types.h"

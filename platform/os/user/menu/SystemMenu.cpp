@@ -2,9 +2,9 @@
 
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/menu/Menu.h"
-#include "platform/os/user/menus.h"
 #include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

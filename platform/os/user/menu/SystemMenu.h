@@ -2,6 +2,8 @@
 // for its own copy with GetSystemMenu(hwnd, FALSE).
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/types.h"
 
 namespace user {

@@ -6,7 +6,9 @@
 #include "platform/os/user/menu/MenuTracker.h"
 #include "platform/os/user/menu/PopupMenuWindow.h"
 #include "platform/os/user/menu/SystemMenu.h"
-#include "platform/os/user/menus.h"
+#include "platform/os/user/nonclient/Frame.h"
+#include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

@@ -3,6 +3,8 @@
 // window dump, and the menu bar's place in the non-client area.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <string>
 
 #include "platform/os/types.h"

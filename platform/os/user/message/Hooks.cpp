@@ -1,4 +1,5 @@
 #include "platform/os/user/message/Hooks.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/startup/UserState.h"

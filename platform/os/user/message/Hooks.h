@@ -2,8 +2,10 @@
 // with CallNextHookEx.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/api/hooks.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 #include <vector>
 

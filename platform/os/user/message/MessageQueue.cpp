@@ -1,4 +1,5 @@
 #include "platform/os/user/message/MessageQueue.h"
+#include "platform/os/windows.h"
 
 #include "platform/host/Host.h"
 #include "platform/os/gdi/display/Display.h"

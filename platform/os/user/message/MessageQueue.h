@@ -7,8 +7,10 @@
 // with the deadline now() when it only looks (PeekMessage).
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/api/messages.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 #include <deque>
 

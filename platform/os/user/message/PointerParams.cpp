@@ -7,8 +7,8 @@
 // window are kept until the window goes: the round skips both.
 #include "platform/os/user/message/PointerTable.h"
 #include "platform/os/user/startup/UserState.h"
-#include "platform/os/user/user.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

@@ -1,4 +1,4 @@
-// The table behind the pointer tokens of message parameters (user.h), kept
+// The table behind the pointer tokens of message parameters (api/pointers.h), kept
 // in the window manager's state (UserState); PointerParams.cpp hands the
 // tokens out.
 #pragma once

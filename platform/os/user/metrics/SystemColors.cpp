@@ -4,7 +4,7 @@
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/startup/UserState.h"
-#include "platform/os/user/user.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

@@ -3,9 +3,9 @@
 // changes a colour. The brushes belong to the system: never delete one.
 #pragma once
 
+#include "platform/os/api/metrics.h"
 #include "platform/os/private.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 namespace user {
 

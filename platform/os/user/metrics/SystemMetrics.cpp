@@ -2,7 +2,7 @@
 // size of the host.
 #include "platform/host/Host.h"
 #include "platform/os/user/startup/UserState.h"
-#include "platform/os/user/user.h"
+#include "platform/os/windows.h"
 
 namespace {
 int screenWidth() {

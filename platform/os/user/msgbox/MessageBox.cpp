@@ -6,10 +6,9 @@
 #include "platform/os/api/kernel.h"
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/dialog/DialogTemplateWriter.h"
-#include "platform/os/user/dialogs.h"
-#include "platform/os/user/menus.h"
 #include "platform/os/user/msgbox/MessageBoxLayout.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/os/gdi/gdi.h"
-#include "platform/os/user/dialogs.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

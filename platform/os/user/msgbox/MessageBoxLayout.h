@@ -2,6 +2,8 @@
 // template that places the icon, the text and the button row.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // mouse is over it, and the command happens only when the button is
 // released there.
 #include "platform/os/user/nonclient/Frame.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/user/window/Window.h"
 

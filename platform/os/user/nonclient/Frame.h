@@ -3,8 +3,9 @@
 // bar's place, scroll-bar space; hit testing; painting.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 namespace user {
 
@@ -37,6 +38,18 @@ FrameLayout frameLayout(const Window* window, int width, int height);
 RECT defaultClientRect(const Window* window, const RECT& windowRect);
 // WM_NCHITTEST's default.
 INT defaultHitTest(const Window* window, POINT screen);
+
+// The rectangles of the non-client parts, in window coordinates (0, 0 at
+// the window's top left): the system-menu box and the caption bar; empty
+// when the window has none.
+RECT systemMenuBoxRect(HWND hwnd);
+RECT captionRect(HWND hwnd);
+
+// The window's whole frame is redrawn (after a style or menu change).
+void redrawFrame(HWND hwnd);
+
+// Runs the platform's mouse or keyboard move of a top-level window (SC_MOVE).
+void moveWindowInteractively(HWND hwnd, bool fromKeyboard);
 
 // WM_NCPAINT's default: the whole frame into the window DC.
 void paintFrame(Window* window, HDC windowDC);

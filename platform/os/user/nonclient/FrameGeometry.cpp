@@ -1,4 +1,5 @@
 #include "platform/os/user/nonclient/Frame.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"

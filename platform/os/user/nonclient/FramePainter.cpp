@@ -8,6 +8,7 @@
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/nonclient/Frame.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

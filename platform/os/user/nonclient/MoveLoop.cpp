@@ -10,6 +10,7 @@
 #include "platform/os/user/nonclient/Frame.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
+#include "platform/os/windows.h"
 
 #include <algorithm>
 

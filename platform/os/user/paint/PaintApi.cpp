@@ -4,6 +4,7 @@
 #include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
+#include "platform/os/windows.h"
 
 #include <algorithm>
 #include <vector>

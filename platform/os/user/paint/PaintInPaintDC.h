@@ -3,7 +3,9 @@
 // answer WM_ERASEBKGND with 1, leaving the background alone).
 #pragma once
 
-#include "platform/os/user/user.h"
+#include "platform/os/private.h"
+
+#include "platform/os/api/paint.h"
 
 namespace user {
 

@@ -9,9 +9,10 @@
 // children, so that children paint over what their parent drew.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/region/Region.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 #include <vector>
 

@@ -1,4 +1,5 @@
 #include "platform/os/user/paint/Painting.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/user/window/Window.h"
 

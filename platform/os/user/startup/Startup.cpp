@@ -4,10 +4,12 @@
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/classes/SystemClasses.h"
 #include "platform/os/user/desktop/DesktopWindow.h"
+#include "platform/os/user/internal.h"
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
+#include "platform/os/windows.h"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "platform/os/user/timer/Timers.h"
+#include "platform/os/windows.h"
 
 #include "platform/host/Host.h"
 #include "platform/os/user/startup/UserState.h"

@@ -5,8 +5,10 @@
 // counts from then, so at most one WM_TIMER per timer is ever pending.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/api/messages.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 #include <cstdint>
 #include <vector>

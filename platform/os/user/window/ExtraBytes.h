@@ -2,6 +2,8 @@
 // byte offsets, as programs lay out their own data there.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/types.h"
 
 #include <cstdint>

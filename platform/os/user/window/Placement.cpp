@@ -1,4 +1,5 @@
 #include "platform/os/user/window/Placement.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/metrics/SystemColors.h"

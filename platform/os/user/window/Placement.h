@@ -2,8 +2,10 @@
 // client area, in slots from left to right) and maximised.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/api/window.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 namespace user {
 

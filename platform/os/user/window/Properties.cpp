@@ -1,5 +1,6 @@
 // Window properties: handles stored under a name (or an atom) per window.
 #include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The rectangle helpers. Right and bottom edges are exclusive; an empty
 // rectangle has no width or no height.
-#include "platform/os/user/user.h"
+#include "platform/os/windows.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "platform/os/user/message/Hooks.h"
 #include "platform/os/user/window/Placement.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

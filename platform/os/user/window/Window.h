@@ -6,9 +6,11 @@
 // the window's parent; screen positions are computed by walking up.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/api/styles.h"
 #include "platform/os/gdi/region/Region.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 #include "platform/os/user/window/WindowStates.h"
 
 #include <string>
@@ -83,6 +85,11 @@ void setDesktop(Window* window);
 
 HWND allocWindowHandle(Window* window);
 void freeWindowHandle(Window* window);
+
+// The menu bar handle stored with a top-level window (its id for a child),
+// for SetMenu/GetMenu; setting it recomputes the non-client area.
+HMENU windowMenu(HWND hwnd);
+void setWindowMenu(HWND hwnd, HMENU menu);
 
 // Tree maintenance.
 void linkWindow(Window* window, Window* parent, HWND insertAfter);

@@ -1,9 +1,11 @@
 // Window words and longs, text, the window procedure, and the queries of the
 // window tree.
+#include "platform/os/user/nonclient/Frame.h"
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/window/ExtraBytes.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
+#include "platform/os/windows.h"
 
 #include <cstring>
 

@@ -1,5 +1,6 @@
 #include "platform/os/user/window/WindowClass.h"
 #include "platform/os/user/window/ExtraBytes.h"
+#include "platform/os/windows.h"
 
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/classes/SystemClasses.h"

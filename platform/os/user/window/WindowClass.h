@@ -5,8 +5,10 @@
 // ones) are found from every instance.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/api/window.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 #include <memory>
 #include <string>

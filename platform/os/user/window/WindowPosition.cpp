@@ -8,6 +8,7 @@
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/window/Placement.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/windows.h"
 
 #include <vector>
 

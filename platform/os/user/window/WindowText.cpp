@@ -1,6 +1,6 @@
 #include "platform/os/user/window/WindowText.h"
 
-#include "platform/os/user/user.h"
+#include "platform/os/windows.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,8 +2,6 @@
 // window manager's start and shutdown.
 #include "UserFixture.h"
 
-#include "platform/os/user/menus.h"
-
 namespace {
 
 TEST_F(UserFixture, DumpListsWindowsDepthFirstInTheDocumentedFormat) {

@@ -5,7 +5,8 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/kernel/internal.h"
-#include "platform/os/user/user.h"
+#include "platform/os/user/internal.h"
+#include "platform/os/windows.h"
 
 #include <gtest/gtest.h>
 

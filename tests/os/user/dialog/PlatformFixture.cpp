@@ -1,6 +1,8 @@
 #include "PlatformFixture.h"
 #include "platform/os/kernel/internal.h"
 
+#include "platform/os/user/internal.h"
+
 #include <cstdlib>
 #include <filesystem>
 

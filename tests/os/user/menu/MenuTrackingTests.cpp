@@ -7,6 +7,7 @@
 #include "../dialog/PlatformFixture.h"
 #include "platform/os/user/menu/PopupMenuWindow.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
+#include "platform/os/user/nonclient/Frame.h"
 
 namespace {
 

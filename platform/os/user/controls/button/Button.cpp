@@ -7,11 +7,11 @@
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/dialog/DialogState.h"
-#include "platform/os/user/dialogs.h"
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/paint/PaintInPaintDC.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowText.h"
+#include "platform/os/windows.h"
 
 namespace user {
 

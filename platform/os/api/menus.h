@@ -3,8 +3,8 @@
 // tables that turn keys into commands.
 #pragma once
 
+#include "platform/os/api/messages.h"
 #include "platform/os/types.h"
-#include "platform/os/user/user.h"
 
 // Flags of AppendMenu, InsertMenu, ModifyMenu and the menu queries.
 #define MF_INSERT 0x0000

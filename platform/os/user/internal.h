@@ -1,0 +1,17 @@
+// The window manager's seams for the platform's main, the other layers and
+// the tests.
+#pragma once
+
+#include "platform/os/private.h"
+
+namespace user {
+
+// Creates the window manager's state (startup/UserState.h): registers the
+// system's classes, makes the desktop window and makes the window manager
+// the host's desktop. shutdown() destroys every remaining window and then
+// the state, so that startup() may run again; startup() first ends a state
+// that was not shut down.
+void startup();
+void shutdown();
+
+} // namespace user
