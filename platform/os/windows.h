@@ -14,6 +14,7 @@
 #include "platform/os/api/paint.h"
 #include "platform/os/api/pointers.h"
 #include "platform/os/api/rectangles.h"
+#include "platform/os/api/scrollbar.h"
 #include "platform/os/api/static.h"
 #include "platform/os/api/styles.h"
 #include "platform/os/api/window.h"
