@@ -24,10 +24,6 @@ Region& clipForChange(DeviceContext& dc) {
     return dc.state.clip;
 }
 
-IntRect deviceRect(const DeviceContext& dc, INT left, INT top, INT right, INT bottom) {
-    return {dc.deviceX(left), dc.deviceY(top), dc.deviceX(right), dc.deviceY(bottom)};
-}
-
 } // namespace
 
 namespace gdi {
@@ -57,7 +53,7 @@ INT IntersectClipRect(HDC handle, INT left, INT top, INT right, INT bottom) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return ERROR;
-    clipForChange(*dc).intersect(deviceRect(*dc, left, top, right, bottom));
+    clipForChange(*dc).intersect(dc->transform().deviceRect(left, top, right, bottom));
     return static_cast<INT>(complexityOf(dc->drawable()));
 }
 
@@ -65,7 +61,7 @@ INT ExcludeClipRect(HDC handle, INT left, INT top, INT right, INT bottom) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return ERROR;
-    clipForChange(*dc).subtract(deviceRect(*dc, left, top, right, bottom));
+    clipForChange(*dc).subtract(dc->transform().deviceRect(left, top, right, bottom));
     return static_cast<INT>(complexityOf(dc->drawable()));
 }
 
@@ -88,9 +84,11 @@ INT GetClipBox(HDC handle, LPRECT rect) {
         *rect = {0, 0, 0, 0};
         return NULLREGION;
     }
-    int32_t ox = dc->surfaceOffsetX(), oy = dc->surfaceOffsetY();
-    *rect = {static_cast<INT>(box.left - ox), static_cast<INT>(box.top - oy), static_cast<INT>(box.right - ox),
-             static_cast<INT>(box.bottom - oy)};
+    const CoordinateTransform& t = dc->transform();
+    *rect = {static_cast<INT>(t.horizontal().fromSurface(box.left)),
+             static_cast<INT>(t.vertical().fromSurface(box.top)),
+             static_cast<INT>(t.horizontal().fromSurface(box.right)),
+             static_cast<INT>(t.vertical().fromSurface(box.bottom))};
     return static_cast<INT>(complexityOf(area));
 }
 
@@ -98,12 +96,14 @@ BOOL PtVisible(HDC handle, INT x, INT y) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return FALSE;
-    return dc->drawable().contains(dc->surfaceX(x), dc->surfaceY(y)) ? TRUE : FALSE;
+    return dc->drawable().contains(dc->transform().x(x), dc->transform().y(y)) ? TRUE : FALSE;
 }
 
 BOOL RectVisible(HDC handle, LPCRECT rect) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || !rect)
         return FALSE;
-    return dc->drawable().intersects(dc->surfaceRect(rect->left, rect->top, rect->right, rect->bottom)) ? TRUE : FALSE;
+    return dc->drawable().intersects(dc->transform().orderedRect(rect->left, rect->top, rect->right, rect->bottom))
+               ? TRUE
+               : FALSE;
 }

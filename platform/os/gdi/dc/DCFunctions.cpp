@@ -2,6 +2,8 @@
 #include "platform/os/gdi/dc/DeviceContext.h"
 #include "platform/os/gdi/display/GdiState.h"
 
+#include <utility>
+
 using namespace gdi;
 
 namespace {
@@ -42,7 +44,7 @@ BOOL RestoreDC(HDC handle, INT savedLevel) {
     if (level < 1 || level > count)
         return FALSE;
     releaseState(dc->state);
-    dc->state = std::move(dc->saved[static_cast<size_t>(level - 1)]);
+    dc->restoreState(std::move(dc->saved[static_cast<size_t>(level - 1)]));
     for (int i = level; i < count; ++i)
         releaseState(dc->saved[static_cast<size_t>(i)]);
     dc->saved.resize(static_cast<size_t>(level - 1));
@@ -175,49 +177,53 @@ INT SetMapMode(HDC handle, INT mode) {
     // The other modes scale; until they are built, refusing them is honest.
     if (!dc || mode != MM_TEXT)
         return 0;
-    INT previous = static_cast<INT>(dc->state.mapMode);
-    dc->state.mapMode = mode;
+    INT previous = static_cast<INT>(dc->state.mapping.mode);
+    Mapping mapping = dc->state.mapping;
+    mapping.mode = mode;
+    dc->setMapping(mapping);
     return previous;
 }
 
 INT GetMapMode(HDC handle) {
     DeviceContext* dc = dcOf(handle);
-    return dc ? static_cast<INT>(dc->state.mapMode) : 0;
+    return dc ? static_cast<INT>(dc->state.mapping.mode) : 0;
 }
 
 DWORD SetWindowOrg(HDC handle, INT x, INT y) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return 0;
-    POINT previous = dc->state.windowOrg;
-    dc->state.windowOrg = {x, y};
+    Mapping mapping = dc->state.mapping;
+    POINT previous = std::exchange(mapping.windowOrg, POINT{x, y});
+    dc->setMapping(mapping);
     return packPoint(previous);
 }
 
 DWORD GetWindowOrg(HDC handle) {
     DeviceContext* dc = dcOf(handle);
-    return dc ? packPoint(dc->state.windowOrg) : 0;
+    return dc ? packPoint(dc->state.mapping.windowOrg) : 0;
 }
 
 DWORD SetViewportOrg(HDC handle, INT x, INT y) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return 0;
-    POINT previous = dc->state.viewportOrg;
-    dc->state.viewportOrg = {x, y};
+    Mapping mapping = dc->state.mapping;
+    POINT previous = std::exchange(mapping.viewportOrg, POINT{x, y});
+    dc->setMapping(mapping);
     return packPoint(previous);
 }
 
 DWORD GetViewportOrg(HDC handle) {
     DeviceContext* dc = dcOf(handle);
-    return dc ? packPoint(dc->state.viewportOrg) : 0;
+    return dc ? packPoint(dc->state.mapping.viewportOrg) : 0;
 }
 
 DWORD OffsetWindowOrg(HDC handle, INT dx, INT dy) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return 0;
-    POINT p = dc->state.windowOrg;
+    POINT p = dc->state.mapping.windowOrg;
     return SetWindowOrg(handle, static_cast<INT>(p.x + dx), static_cast<INT>(p.y + dy));
 }
 
@@ -225,7 +231,7 @@ DWORD OffsetViewportOrg(HDC handle, INT dx, INT dy) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return 0;
-    POINT p = dc->state.viewportOrg;
+    POINT p = dc->state.mapping.viewportOrg;
     return SetViewportOrg(handle, static_cast<INT>(p.x + dx), static_cast<INT>(p.y + dy));
 }
 
@@ -233,10 +239,10 @@ BOOL DPtoLP(HDC handle, LPPOINT points, INT count) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || (!points && count > 0))
         return FALSE;
-    for (INT i = 0; i < count; ++i) {
-        points[i].x = static_cast<INT>(points[i].x - dc->state.viewportOrg.x + dc->state.windowOrg.x);
-        points[i].y = static_cast<INT>(points[i].y - dc->state.viewportOrg.y + dc->state.windowOrg.y);
-    }
+    const CoordinateTransform& t = dc->transform();
+    for (INT i = 0; i < count; ++i)
+        points[i] = {static_cast<INT>(t.horizontal().toLogical(points[i].x)),
+                     static_cast<INT>(t.vertical().toLogical(points[i].y))};
     return TRUE;
 }
 
@@ -244,10 +250,10 @@ BOOL LPtoDP(HDC handle, LPPOINT points, INT count) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || (!points && count > 0))
         return FALSE;
-    for (INT i = 0; i < count; ++i) {
-        points[i].x = static_cast<INT>(dc->deviceX(points[i].x));
-        points[i].y = static_cast<INT>(dc->deviceY(points[i].y));
-    }
+    const CoordinateTransform& t = dc->transform();
+    for (INT i = 0; i < count; ++i)
+        points[i] = {static_cast<INT>(t.horizontal().toDevice(points[i].x)),
+                     static_cast<INT>(t.vertical().toDevice(points[i].y))};
     return TRUE;
 }
 

@@ -2,6 +2,7 @@
 // brings back.
 #pragma once
 
+#include "platform/os/gdi/dc/Mapping.h"
 #include "platform/os/gdi/gdi.h"
 #include "platform/os/gdi/region/Region.h"
 
@@ -20,9 +21,9 @@ struct DCState {
     int rop2 = R2_COPYPEN;
     UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
 
-    int mapMode = MM_TEXT;
-    POINT windowOrg{0, 0};
-    POINT viewportOrg{0, 0};
+    // Changed through DeviceContext::setMapping, which works out the
+    // transform again.
+    Mapping mapping;
     POINT brushOrg{0, 0};
     POINT position{0, 0};
 

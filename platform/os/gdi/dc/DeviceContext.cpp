@@ -40,14 +40,23 @@ PixelFormat DeviceContext::format() {
     return s ? s->format() : PixelFormat::Mono;
 }
 
-IntRect DeviceContext::surfaceRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const {
-    IntRect r{surfaceX(left), surfaceY(top), surfaceX(right), surfaceY(bottom)};
-    if (r.left > r.right)
-        std::swap(r.left, r.right);
-    if (r.top > r.bottom)
-        std::swap(r.top, r.bottom);
-    return r;
+void DeviceContext::setMapping(const Mapping& mapping) {
+    state.mapping = mapping;
+    updateTransform();
 }
+
+void DeviceContext::restoreState(DCState&& saved) {
+    state = std::move(saved);
+    updateTransform();
+}
+
+void DeviceContext::placeOnScreen(POINT origin, const Region& visible) {
+    origin_ = origin;
+    visible_ = visible;
+    updateTransform();
+}
+
+void DeviceContext::updateTransform() { transform_ = CoordinateTransform(state.mapping, origin_.x, origin_.y); }
 
 Region DeviceContext::drawable() {
     Surface* s = surface();
@@ -55,13 +64,9 @@ Region DeviceContext::drawable() {
         return {};
     Region area(s->bounds());
     if (isScreen())
-        area.intersect(visible);
-    if (state.hasClip) {
-        Region clip = state.clip;
-        if (isScreen())
-            clip.offset(origin.x, origin.y);
-        area.intersect(clip);
-    }
+        area.intersect(visible_);
+    if (state.hasClip)
+        area.intersect(transform_.deviceRegionOnSurface(state.clip));
     return area;
 }
 

@@ -3,6 +3,7 @@
 // to the device, and the selected objects and attributes.
 #pragma once
 
+#include "platform/os/gdi/dc/CoordinateTransform.h"
 #include "platform/os/gdi/dc/DCState.h"
 #include "platform/os/gdi/objects/GdiObject.h"
 #include "platform/os/gdi/surface/Surface.h"
@@ -25,11 +26,6 @@ public:
     HWND owner() const { return owner_; }
     HDC handle = 0;
 
-    // Screen DCs: the screen position of device (0, 0) and the visible
-    // region in screen coordinates.
-    POINT origin{0, 0};
-    Region visible;
-
     DCState state;
     std::vector<DCState> saved;
     // SelectPalette's last forceBackground, for RealizePalette.
@@ -39,15 +35,15 @@ public:
     Surface* surface();
     PixelFormat format();
 
-    // Logical to device, and device to the surface's pixel coordinates.
-    int32_t deviceX(int32_t logicalX) const { return logicalX - state.windowOrg.x + state.viewportOrg.x; }
-    int32_t deviceY(int32_t logicalY) const { return logicalY - state.windowOrg.y + state.viewportOrg.y; }
-    int32_t surfaceX(int32_t logicalX) const { return deviceX(logicalX) + (isScreen() ? origin.x : 0); }
-    int32_t surfaceY(int32_t logicalY) const { return deviceY(logicalY) + (isScreen() ? origin.y : 0); }
-    // A logical rectangle on the surface, normalised so that left <= right.
-    IntRect surfaceRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
-    int32_t surfaceOffsetX() const { return (isScreen() ? origin.x : 0) - state.windowOrg.x + state.viewportOrg.x; }
-    int32_t surfaceOffsetY() const { return (isScreen() ? origin.y : 0) - state.windowOrg.y + state.viewportOrg.y; }
+    // Logical coordinates to the surface's pixels; every drawing call
+    // converts through it.
+    const CoordinateTransform& transform() const { return transform_; }
+    void setMapping(const Mapping& mapping);
+    // RestoreDC: the saved attributes, the mapping among them.
+    void restoreState(DCState&& saved);
+    // Screen DCs: the screen position of device (0, 0) and the visible
+    // region in screen coordinates.
+    void placeOnScreen(POINT origin, const Region& visible);
 
     // Where drawing may change pixels, in surface coordinates: the surface,
     // the visible region of a screen DC and the clip region.
@@ -63,8 +59,13 @@ public:
     Palette* selectedPalette();
 
 private:
+    void updateTransform();
+
     Type type_;
     HWND owner_;
+    POINT origin_{0, 0};
+    Region visible_;
+    CoordinateTransform transform_;
 };
 
 // The DC a handle names, or nullptr.

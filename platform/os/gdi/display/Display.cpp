@@ -65,10 +65,8 @@ HDC openScreenDC(HWND owner, POINT origin, const Region& visible) {
     if (!gdiState().started)
         return 0;
     HDC handle = createDC(DeviceContext::Type::Screen, owner);
-    if (DeviceContext* dc = dcOf(handle)) {
-        dc->origin = origin;
-        dc->visible = visible;
-    }
+    if (DeviceContext* dc = dcOf(handle))
+        dc->placeOnScreen(origin, visible);
     return handle;
 }
 
@@ -76,8 +74,7 @@ void setScreenDCArea(HDC handle, POINT origin, const Region& visible) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || !dc->isScreen())
         return;
-    dc->origin = origin;
-    dc->visible = visible;
+    dc->placeOnScreen(origin, visible);
 }
 
 HWND screenDCOwner(HDC handle) {

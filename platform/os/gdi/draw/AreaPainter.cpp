@@ -112,10 +112,6 @@ void paintFromSurface(DeviceContext& dc, const IntRect& target, const Surface& s
         dc.markDrawn(area.bounds());
 }
 
-IntRect surfaceRectAsGiven(const DeviceContext& dc, const RECT& rect) {
-    return {dc.surfaceX(rect.left), dc.surfaceY(rect.top), dc.surfaceX(rect.right), dc.surfaceY(rect.bottom)};
-}
-
 PixelPlotter::PixelPlotter(DeviceContext& dc, uint32_t value, int rop2)
     : dc_(dc), surface_(dc.surface()), drawable_(dc.drawable()), bounds_(drawable_.bounds()), value_(value),
       op_(rop3OfRop2(rop2)) {}

@@ -20,10 +20,6 @@ void paintRect(DeviceContext& dc, const IntRect& area, const Pattern* pattern, u
 // target area (surface coordinates) by op, clipped to the drawable area.
 void paintFromSurface(DeviceContext& dc, const IntRect& target, const Surface& source, uint8_t op);
 
-// A logical rectangle on the DC's surface as given, without reordering
-// its edges (FillRect and friends draw nothing for a reversed rectangle).
-IntRect surfaceRectAsGiven(const DeviceContext& dc, const RECT& rect);
-
 // Sets pixels one at a time through a binary raster operation, as pens
 // draw: clipped to the region captured at construction.
 class PixelPlotter {

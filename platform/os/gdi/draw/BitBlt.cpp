@@ -22,13 +22,13 @@ BOOL BitBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, IN
     if (width <= 0 || height <= 0)
         return TRUE;
 
-    IntRect target{dest->surfaceX(x), dest->surfaceY(y), dest->surfaceX(x) + width, dest->surfaceY(y) + height};
+    IntRect target = dest->transform().rect(x, y, static_cast<int32_t>(x) + width, static_cast<int32_t>(y) + height);
     Region area = dest->drawable();
     area.intersect(target);
     int32_t srcLeft = 0, srcTop = 0;
     if (usesSource) {
-        srcLeft = src->surfaceX(sourceX);
-        srcTop = src->surfaceY(sourceY);
+        srcLeft = src->transform().x(sourceX);
+        srcTop = src->transform().y(sourceY);
         // Only the part of the source that exists is transferred.
         IntRect sourceBounds = srcSurface->bounds();
         sourceBounds.left += target.left - srcLeft;

@@ -31,7 +31,7 @@ BOOL LineTo(HDC handle, INT x, INT y) {
     if (!pen || pen->isNull())
         return TRUE;
     PixelPlotter plotter(*dc, dc->pixelFor(pen->logical.lopnColor), dc->state.rop2);
-    rasterizeLine(dc->surfaceX(from.x), dc->surfaceY(from.y), dc->surfaceX(x), dc->surfaceY(y),
-                  [&](int32_t px, int32_t py) { plotter.plot(px, py); });
+    const CoordinateTransform& t = dc->transform();
+    rasterizeLine(t.x(from.x), t.y(from.y), t.x(x), t.y(y), [&](int32_t px, int32_t py) { plotter.plot(px, py); });
     return TRUE;
 }

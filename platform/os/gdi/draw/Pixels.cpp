@@ -7,7 +7,7 @@ COLORREF SetPixel(HDC handle, INT x, INT y, COLORREF color) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return CLR_INVALID;
-    int32_t sx = dc->surfaceX(x), sy = dc->surfaceY(y);
+    int32_t sx = dc->transform().x(x), sy = dc->transform().y(y);
     if (!dc->drawable().contains(sx, sy))
         return CLR_INVALID;
     uint32_t value = dc->pixelFor(color);
@@ -20,7 +20,7 @@ COLORREF GetPixel(HDC handle, INT x, INT y) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return CLR_INVALID;
-    int32_t sx = dc->surfaceX(x), sy = dc->surfaceY(y);
+    int32_t sx = dc->transform().x(x), sy = dc->transform().y(y);
     if (!dc->drawable().contains(sx, sy))
         return CLR_INVALID;
     return dc->colorOf(dc->surface()->pixel(sx, sy));

@@ -33,7 +33,7 @@ INT FillRect(HDC handle, LPCRECT rect, HBRUSH brush) {
     Pattern pattern;
     if (!realizeBrush(*dc, brush, pattern))
         return lookup<Brush>(brush) ? 1 : 0;
-    paintRect(*dc, surfaceRectAsGiven(*dc, *rect), &pattern, PatCopy);
+    paintRect(*dc, dc->transform().rect(*rect), &pattern, PatCopy);
     return 1;
 }
 
@@ -44,7 +44,7 @@ INT FrameRect(HDC handle, LPCRECT rect, HBRUSH brush) {
     Pattern pattern;
     if (!realizeBrush(*dc, brush, pattern))
         return lookup<Brush>(brush) ? 1 : 0;
-    IntRect r = surfaceRectAsGiven(*dc, *rect);
+    IntRect r = dc->transform().rect(*rect);
     if (r.isEmpty())
         return 1;
     paintArea(*dc, frameOf(r), &pattern, PatCopy);
@@ -55,14 +55,14 @@ void InvertRect(HDC handle, LPCRECT rect) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || !rect)
         return;
-    paintRect(*dc, surfaceRectAsGiven(*dc, *rect), nullptr, DstInvert);
+    paintRect(*dc, dc->transform().rect(*rect), nullptr, DstInvert);
 }
 
 void DrawFocusRect(HDC handle, LPCRECT rect) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || !rect)
         return;
-    IntRect r = surfaceRectAsGiven(*dc, *rect);
+    IntRect r = dc->transform().rect(*rect);
     if (r.isEmpty())
         return;
     // A checkerboard aligned to the surface: every other pixel of the frame
@@ -84,9 +84,7 @@ BOOL FillRgn(HDC handle, HRGN region, HBRUSH brush) {
     Pattern pattern;
     if (!realizeBrush(*dc, brush, pattern))
         return lookup<Brush>(brush) ? TRUE : FALSE;
-    Region area = rgn->region;
-    area.offset(dc->surfaceOffsetX(), dc->surfaceOffsetY());
-    paintArea(*dc, area, &pattern, PatCopy);
+    paintArea(*dc, dc->transform().region(rgn->region), &pattern, PatCopy);
     return TRUE;
 }
 
@@ -95,9 +93,7 @@ BOOL InvertRgn(HDC handle, HRGN region) {
     RegionObject* rgn = lookup<RegionObject>(region);
     if (!dc || !rgn)
         return FALSE;
-    Region area = rgn->region;
-    area.offset(dc->surfaceOffsetX(), dc->surfaceOffsetY());
-    paintArea(*dc, area, nullptr, DstInvert);
+    paintArea(*dc, dc->transform().region(rgn->region), nullptr, DstInvert);
     return TRUE;
 }
 
@@ -105,7 +101,7 @@ BOOL Rectangle(HDC handle, INT left, INT top, INT right, INT bottom) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return FALSE;
-    IntRect r = dc->surfaceRect(left, top, right, bottom);
+    IntRect r = dc->transform().orderedRect(left, top, right, bottom);
     Pen* pen = lookup<Pen>(dc->state.pen);
     bool outlined = pen && !pen->isNull();
     // Without a pen the platform's rectangle is one pixel smaller on the
@@ -129,7 +125,7 @@ BOOL PatBlt(HDC handle, INT x, INT y, INT width, INT height, DWORD rop) {
     uint8_t op = rop3Index(rop);
     if (rop3UsesSource(op))
         return FALSE;
-    IntRect r = dc->surfaceRect(x, y, static_cast<int32_t>(x) + width, static_cast<int32_t>(y) + height);
+    IntRect r = dc->transform().orderedRect(x, y, static_cast<int32_t>(x) + width, static_cast<int32_t>(y) + height);
     Pattern pattern;
     if (rop3UsesPattern(op) && !realizeBrush(*dc, dc->state.brush, pattern))
         return TRUE;

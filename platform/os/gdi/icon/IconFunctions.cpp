@@ -304,7 +304,7 @@ BOOL DrawIcon(HDC handle, INT x, INT y, HICON icon) {
     if (!dc || !image || !dc->surface())
         return FALSE;
     PixelFormat format = dc->format();
-    int32_t left = dc->surfaceX(x), top = dc->surfaceY(y);
+    int32_t left = dc->transform().x(x), top = dc->transform().y(y);
     IntRect target{left, top, left + image->width(), top + image->height()};
     paintFromSurface(*dc, target, maskFor(*image, format), rop3Index(SRCAND));
     paintFromSurface(*dc, target, imageFor(*image, format), rop3Index(SRCINVERT));

@@ -17,8 +17,11 @@ INT DrawText(HDC handle, LPCSTR text, INT count, LPRECT rect, UINT format) {
     Font& font = selectedFont(*dc);
     FontFace& face = font.face();
     const FaceMetrics& m = face.metrics();
+    // Laid out in the pixels of the surface, inside the rectangle as given.
+    const CoordinateTransform& t = dc->transform();
+    const IntRect box = t.rect(*rect);
     int32_t lineHeight = m.height + ((format & DT_EXTERNALLEADING) ? m.externalLeading : 0);
-    int32_t boxWidth = static_cast<int32_t>(rect->right) - rect->left;
+    int32_t boxWidth = box.right - box.left;
     std::vector<LayoutLine> lines = layoutText(face, text ? text : "", length, format, boxWidth);
     int32_t totalHeight = lineHeight * static_cast<int32_t>(lines.size());
 
@@ -26,31 +29,29 @@ INT DrawText(HDC handle, LPCSTR text, INT count, LPRECT rect, UINT format) {
         int32_t widest = 0;
         for (const LayoutLine& line : lines)
             widest = std::max(widest, line.width);
-        rect->right = static_cast<INT>(rect->left + widest);
-        rect->bottom = static_cast<INT>(rect->top + totalHeight);
+        rect->right = static_cast<INT>(t.horizontal().fromSurface(box.left + widest));
+        rect->bottom = static_cast<INT>(t.vertical().fromSurface(box.top + totalHeight));
         return static_cast<INT>(totalHeight);
     }
 
-    int32_t y = rect->top;
+    int32_t y = box.top;
     if (format & DT_SINGLELINE) {
-        int32_t boxHeight = static_cast<int32_t>(rect->bottom) - rect->top;
+        int32_t boxHeight = box.bottom - box.top;
         if (format & DT_VCENTER)
-            y = rect->top + (boxHeight - lineHeight) / 2;
+            y = box.top + (boxHeight - lineHeight) / 2;
         else if (format & DT_BOTTOM)
-            y = rect->bottom - lineHeight;
+            y = box.bottom - lineHeight;
     }
-    IntRect box = {dc->surfaceX(rect->left), dc->surfaceY(rect->top), dc->surfaceX(rect->right),
-                   dc->surfaceY(rect->bottom)};
     const IntRect* clip = (format & DT_NOCLIP) ? nullptr : &box;
     bool opaque = dc->state.bkMode == OPAQUE;
     for (const LayoutLine& line : lines) {
-        int32_t x = rect->left;
+        int32_t x = box.left;
         if (format & DT_CENTER)
-            x = rect->left + (boxWidth - line.width) / 2;
+            x = box.left + (boxWidth - line.width) / 2;
         else if (format & DT_RIGHT)
-            x = rect->right - line.width;
+            x = box.right - line.width;
         TextLine run{line.text.data(), static_cast<int>(line.text.size()), line.advances.data(), line.underlined};
-        drawLine(*dc, font, dc->surfaceX(static_cast<int32_t>(x)), dc->surfaceY(y), run, opaque, clip);
+        drawLine(*dc, font, x, y, run, opaque, clip);
         y += lineHeight;
     }
     return static_cast<INT>(totalHeight);

@@ -34,9 +34,10 @@ BOOL outputText(HDC handle, INT x, INT y, UINT options, LPCRECT rect, LPCSTR tex
     TextLine line{text, count, widths, -1};
     int32_t width = lineWidth(face, line);
 
+    const CoordinateTransform& t = dc->transform();
     IntRect box{};
     if (rect)
-        box = dc->surfaceRect(rect->left, rect->top, rect->right, rect->bottom);
+        box = t.orderedRect(rect->left, rect->top, rect->right, rect->bottom);
     if (rect && (options & ETO_OPAQUE)) {
         Pattern paper = Pattern::solidValue(dc->pixelFor(dc->state.bkColor));
         paintRect(*dc, box, &paper, rop3Index(PATCOPY));
@@ -45,7 +46,8 @@ BOOL outputText(HDC handle, INT x, INT y, UINT options, LPCRECT rect, LPCSTR tex
     UINT align = dc->state.textAlign;
     bool updateCp = align & TA_UPDATECP;
     POINT reference = updateCp ? dc->state.position : POINT{x, y};
-    int32_t left = dc->surfaceX(reference.x), top = dc->surfaceY(reference.y);
+    const int32_t referenceX = t.x(reference.x);
+    int32_t left = referenceX, top = t.y(reference.y);
     alignCell(align, face.metrics(), width, left, top);
     const IntRect* clip = rect && (options & ETO_CLIPPED) ? &box : nullptr;
     if (count > 0)
@@ -53,9 +55,9 @@ BOOL outputText(HDC handle, INT x, INT y, UINT options, LPCRECT rect, LPCSTR tex
     if (updateCp) {
         if ((align & TA_CENTER) == TA_CENTER) {
         } else if (align & TA_RIGHT) {
-            dc->state.position.x = static_cast<INT>(reference.x - width);
+            dc->state.position.x = static_cast<INT>(t.horizontal().fromSurface(referenceX - width));
         } else {
-            dc->state.position.x = static_cast<INT>(reference.x + width);
+            dc->state.position.x = static_cast<INT>(t.horizontal().fromSurface(referenceX + width));
         }
     }
     return TRUE;
