@@ -3,6 +3,7 @@
 // class's map, and a mouse message whose handler takes the decoded point.
 #include "platform/framework/afxwin.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
 

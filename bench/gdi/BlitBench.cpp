@@ -4,8 +4,8 @@
 // 32 x 32 calls, onto a bitmap and onto a window's DC away from the screen's
 // corner, so that what each call costs before its pixels shows too.
 #include "platform/host/headless/HeadlessHost.h"
-#include "platform/os/gdi/gdi.h"
 #include "platform/os/kernel/internal.h"
+#include "platform/os/gdi/internal.h"
 
 #include <benchmark/benchmark.h>
 

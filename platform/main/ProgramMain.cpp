@@ -6,7 +6,7 @@
 #include "platform/host/script/ScriptParser.h"
 #include "platform/host/sdl/SdlHost.h"
 #include "platform/main/PlatformOptions.h"
-#include "platform/os/gdi/display/Display.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
 #include "platform/os/windows.h"

@@ -4,6 +4,7 @@
 
 #include "platform/os/api/button.h"
 #include "platform/os/api/dialogs.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/api/hooks.h"
 #include "platform/os/api/input.h"
 #include "platform/os/api/kernel.h"
@@ -18,5 +19,4 @@
 #include "platform/os/api/static.h"
 #include "platform/os/api/styles.h"
 #include "platform/os/api/window.h"
-#include "platform/os/gdi/gdi.h"
 #include "platform/os/types.h"

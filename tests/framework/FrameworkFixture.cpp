@@ -1,6 +1,7 @@
 #include "tests/framework/FrameworkFixture.h"
 #include "platform/os/kernel/internal.h"
 
+#include "platform/os/gdi/internal.h"
 #include "platform/os/user/internal.h"
 
 #include <filesystem>

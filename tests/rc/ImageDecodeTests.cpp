@@ -5,7 +5,7 @@
 #include "ProgramResources.h"
 
 #include "platform/host/headless/HeadlessHost.h"
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/rc/images/PixelArtReader.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // pointer packed and unpacked again, against one lookup in a plain hash map
 // of the same pointers, the least a table of pointers can cost.
 #include "platform/host/headless/HeadlessHost.h"
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
 #include "platform/os/windows.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/host/headless/HeadlessHost.h"
-#include "platform/os/gdi/gdi.h"
 #include "platform/os/kernel/internal.h"
+#include "platform/os/gdi/internal.h"
 
 #include <gtest/gtest.h>
 

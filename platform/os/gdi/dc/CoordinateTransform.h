@@ -12,6 +12,8 @@
 // so that the usual case costs an addition.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/dc/Mapping.h"
 #include "platform/os/gdi/region/Region.h"
 

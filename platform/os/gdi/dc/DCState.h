@@ -2,8 +2,10 @@
 // brings back.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/api/gdi.h"
 #include "platform/os/gdi/dc/Mapping.h"
-#include "platform/os/gdi/gdi.h"
 #include "platform/os/gdi/region/Region.h"
 
 namespace gdi {

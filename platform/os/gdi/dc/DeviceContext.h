@@ -3,6 +3,8 @@
 // to the device, and the selected objects and attributes.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/dc/CoordinateTransform.h"
 #include "platform/os/gdi/dc/DCState.h"
 #include "platform/os/gdi/objects/GdiObject.h"

@@ -3,7 +3,9 @@
 // other attributes; the DC turns them into its CoordinateTransform.
 #pragma once
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/private.h"
+
+#include "platform/os/api/gdi.h"
 
 namespace gdi {
 

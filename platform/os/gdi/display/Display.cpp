@@ -1,5 +1,5 @@
 // Start-up of the graphics layer and the screen DCs of the window manager.
-#include "platform/os/gdi/display/Display.h"
+#include "platform/os/gdi/internal.h"
 
 #include "platform/host/Host.h"
 #include "platform/os/gdi/dc/DeviceContext.h"

@@ -2,6 +2,8 @@
 // palette, the stock objects and the screen area drawn since the last flush.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/surface/Surface.h"
 #include "platform/os/gdi/surface/SystemPalette.h"
 #include "platform/os/types.h"

@@ -3,6 +3,8 @@
 // what changed on the screen.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/dc/DeviceContext.h"
 #include "platform/os/gdi/raster/Pattern.h"
 

@@ -4,6 +4,8 @@
 // equals the source DC's background colour and 0 elsewhere.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/dc/DeviceContext.h"
 
 namespace gdi {

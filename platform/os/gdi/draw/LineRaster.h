@@ -4,6 +4,8 @@
 // i * minor / major rounded to the nearest, a tie staying on the start's side.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstdint>
 #include <cstdlib>
 

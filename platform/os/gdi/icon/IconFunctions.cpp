@@ -5,6 +5,7 @@
 #include "platform/os/gdi/draw/AreaPainter.h"
 #include "platform/os/gdi/icon/IconObject.h"
 #include "platform/os/gdi/icon/SystemImages.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/DibReader.h"
 #include "platform/os/gdi/raster/RasterOp.h"

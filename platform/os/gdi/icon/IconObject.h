@@ -4,6 +4,8 @@
 // inverts it.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/objects/GdiObject.h"
 #include "platform/os/gdi/surface/Surface.h"
 

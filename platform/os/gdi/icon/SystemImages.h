@@ -1,6 +1,8 @@
 // The system's own icons (IDI_*) and cursors (IDC_*), drawn by us.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/icon/IconObject.h"
 
 #include <memory>

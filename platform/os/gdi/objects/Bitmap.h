@@ -1,6 +1,8 @@
 // A device-dependent bitmap: monochrome or in the screen's format.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/objects/GdiObject.h"
 #include "platform/os/gdi/surface/Surface.h"
 

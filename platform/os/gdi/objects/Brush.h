@@ -2,7 +2,9 @@
 // Pattern realises it for one destination format at drawing time.
 #pragma once
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/private.h"
+
+#include "platform/os/api/gdi.h"
 #include "platform/os/gdi/objects/GdiObject.h"
 #include "platform/os/gdi/surface/Surface.h"
 

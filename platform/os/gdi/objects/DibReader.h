@@ -3,6 +3,8 @@
 // against the block before any pixel is touched.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/surface/Surface.h"
 #include "platform/os/gdi/surface/SystemPalette.h"
 

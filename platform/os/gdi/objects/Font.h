@@ -2,7 +2,9 @@
 // creating fonts (and starting the system) opens no font file.
 #pragma once
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/private.h"
+
+#include "platform/os/api/gdi.h"
 #include "platform/os/gdi/objects/GdiObject.h"
 
 namespace gdi {

@@ -7,6 +7,8 @@
 // never be deleted under a DC.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/kernel/internal.h"
 
 #include <memory>

@@ -1,7 +1,9 @@
 // A logical palette and how its entries map onto the system palette.
 #pragma once
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/private.h"
+
+#include "platform/os/api/gdi.h"
 #include "platform/os/gdi/objects/GdiObject.h"
 
 #include <vector>

@@ -138,14 +138,3 @@ COLORREF GetNearestColor(HDC handle, COLORREF color) {
         return CLR_INVALID;
     return dc->colorOf(dc->pixelFor(color));
 }
-
-namespace gdi {
-
-uint32_t screenColor(COLORREF color) {
-    RgbColor rgb = rgbOf(color);
-    if (screenFormat() == PixelFormat::Indexed8)
-        return gdiState().systemPalette.nearestStatic(rgb);
-    return rgb32Of(rgb);
-}
-
-} // namespace gdi

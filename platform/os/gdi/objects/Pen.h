@@ -1,7 +1,9 @@
 // A pen: how lines and outlines are drawn.
 #pragma once
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/private.h"
+
+#include "platform/os/api/gdi.h"
 #include "platform/os/gdi/objects/GdiObject.h"
 
 namespace gdi {

@@ -1,4 +1,5 @@
 // HRGN objects.
+#include "platform/os/gdi/internal.h"
 #include "platform/os/gdi/objects/RegionObject.h"
 
 using namespace gdi;

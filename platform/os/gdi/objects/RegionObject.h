@@ -1,7 +1,9 @@
 // An HRGN: a region of pixels in logical coordinates of whoever uses it.
 #pragma once
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/private.h"
+
+#include "platform/os/api/gdi.h"
 #include "platform/os/gdi/objects/GdiObject.h"
 #include "platform/os/gdi/region/Region.h"
 
@@ -16,5 +18,10 @@ public:
     int complexity() const;
     Region region;
 };
+
+// A new region object holding region (0 when no handle is left).
+HRGN createRegionObject(const Region& region);
+// Replaces the pixels of a region object; false for anything else.
+bool setRegionObject(HRGN handle, const Region& region);
 
 } // namespace gdi

@@ -7,6 +7,8 @@
 // evaluation, which the fast paths must match bit for bit.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/raster/Pattern.h"
 #include "platform/os/gdi/surface/Surface.h"
 

@@ -2,6 +2,8 @@
 // cell of pixel values, aligned to an origin in surface coordinates.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

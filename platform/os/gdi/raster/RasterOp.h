@@ -5,6 +5,8 @@
 // bitwise, one operation handles every bit of a pixel at once.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstdint>
 
 namespace gdi {

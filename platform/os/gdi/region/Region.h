@@ -5,6 +5,8 @@
 // layer clips every drawing call to one; HRGN objects hold one.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstdint>
 #include <vector>
 

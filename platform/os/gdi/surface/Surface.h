@@ -6,6 +6,8 @@
 // system palette indices, true-colour pixels 0x00RRGGBB words.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/region/Region.h"
 
 #include <cstddef>

@@ -4,6 +4,8 @@
 // palettes.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/types.h"
 
 #include <array>

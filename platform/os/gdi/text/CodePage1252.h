@@ -2,6 +2,8 @@
 // glyphs in fonts whose character maps are Unicode.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <cstdint>
 
 namespace gdi {

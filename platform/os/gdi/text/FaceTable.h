@@ -22,7 +22,9 @@
 // are inflated once into memory.
 #pragma once
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/private.h"
+
+#include "platform/os/api/gdi.h"
 
 namespace gdi {
 

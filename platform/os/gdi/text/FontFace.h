@@ -2,6 +2,8 @@
 // and a cache of its monochrome glyphs, one slot per code-page byte.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>

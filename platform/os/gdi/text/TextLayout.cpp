@@ -1,6 +1,6 @@
 #include "platform/os/gdi/text/TextLayout.h"
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/gdi/text/FontFace.h"
 
 namespace gdi {

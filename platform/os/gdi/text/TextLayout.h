@@ -2,6 +2,8 @@
 // breaking between words to fit a width.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/types.h"
 
 #include <string>

@@ -2,6 +2,8 @@
 // text colour, and the underlines of the font and of a mnemonic prefix.
 #pragma once
 
+#include "platform/os/private.h"
+
 #include "platform/os/gdi/dc/DeviceContext.h"
 #include "platform/os/gdi/text/FontFace.h"
 

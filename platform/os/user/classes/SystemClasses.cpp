@@ -1,6 +1,6 @@
 #include "platform/os/user/classes/SystemClasses.h"
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/controls/button/Button.h"
 #include "platform/os/user/controls/static/Static.h"
 #include "platform/os/user/desktop/DesktopWindow.h"

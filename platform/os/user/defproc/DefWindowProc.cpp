@@ -1,6 +1,6 @@
 // The default handling of every message a window procedure passes on.
 #include "platform/os/api/kernel.h"
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/input/InputState.h"

@@ -4,7 +4,7 @@
 #include "platform/os/user/desktop/DesktopWindow.h"
 #include "platform/os/windows.h"
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/metrics/SystemColors.h"
 #include "platform/os/user/window/Placement.h"
 #include "platform/os/user/window/Window.h"

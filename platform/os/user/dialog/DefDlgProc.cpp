@@ -1,7 +1,7 @@
 // The dialog class's window procedure: the dialog procedure first, then
 // the dialog manager's default handling.
 #include "platform/os/api/kernel.h"
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/windows.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/os/gdi/gdi.h"
 #include "platform/os/kernel/internal.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialog/DialogTemplate.h"
 #include "platform/os/user/dialog/MemoryBlock.h"

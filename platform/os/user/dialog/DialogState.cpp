@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/windows.h"
 

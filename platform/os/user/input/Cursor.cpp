@@ -3,7 +3,7 @@
 #include "platform/os/windows.h"
 
 #include "platform/host/Host.h"
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/startup/UserState.h"
 

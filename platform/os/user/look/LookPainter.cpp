@@ -1,6 +1,6 @@
 #include "platform/os/user/look/LookPainter.h"
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/metrics/SystemColors.h"
 #include "platform/os/windows.h"
 

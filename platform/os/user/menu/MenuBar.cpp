@@ -2,7 +2,7 @@
 // its height and painting for the non-client code.
 #include <string>
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/os/api/kernel.h"
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/PopupMenuWindow.h"
 #include "platform/os/user/window/WindowText.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/os/api/gdi.h"
 #include "platform/os/api/kernel.h"
-#include "platform/os/gdi/gdi.h"
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/window/Window.h"

@@ -2,7 +2,7 @@
 #include "platform/os/windows.h"
 
 #include "platform/host/Host.h"
-#include "platform/os/gdi/display/Display.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/message/Hooks.h"
 #include "platform/os/user/paint/Painting.h"

@@ -1,7 +1,6 @@
 // The system colours, with the platform's default scheme.
 #include "platform/os/user/metrics/SystemColors.h"
 
-#include "platform/os/gdi/gdi.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/startup/UserState.h"
 #include "platform/os/windows.h"

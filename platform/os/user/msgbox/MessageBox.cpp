@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/os/api/kernel.h"
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/dialog/DialogTemplateWriter.h"
 #include "platform/os/user/msgbox/MessageBoxLayout.h"
 #include "platform/os/user/window/Window.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/windows.h"
 
 namespace user {

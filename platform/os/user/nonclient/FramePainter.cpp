@@ -3,7 +3,7 @@
 // caption colour, the caption in the active or inactive colours with its
 // title centred in the bold system font, the system-menu box with its bar,
 // and the minimise and maximise boxes with their arrows.
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/nonclient/Frame.h"

@@ -5,7 +5,7 @@
 // the button is released or Enter is pressed; Escape puts everything back.
 // A minimised window shows its drag icon (WM_QUERYDRAGICON, else its class
 // icon) as the cursor instead of an outline, and moves as an icon.
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/nonclient/Frame.h"
 #include "platform/os/user/window/Window.h"

@@ -1,5 +1,5 @@
 // Device contexts of windows, BeginPaint/EndPaint and the invalidation API.
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"

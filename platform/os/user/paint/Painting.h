@@ -11,7 +11,7 @@
 
 #include "platform/os/private.h"
 
-#include "platform/os/gdi/region/Region.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/types.h"
 
 #include <vector>

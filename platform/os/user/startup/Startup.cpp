@@ -1,6 +1,6 @@
 // Start-up and shut-down of the window manager.
 #include "platform/host/Host.h"
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/classes/SystemClasses.h"
 #include "platform/os/user/desktop/DesktopWindow.h"

@@ -1,7 +1,7 @@
 #include "platform/os/user/window/Placement.h"
 #include "platform/os/windows.h"
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/user/metrics/SystemColors.h"
 #include "platform/os/user/nonclient/Frame.h"
 #include "platform/os/user/window/Window.h"

@@ -9,7 +9,7 @@
 #include "platform/os/private.h"
 
 #include "platform/os/api/styles.h"
-#include "platform/os/gdi/region/Region.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/types.h"
 #include "platform/os/user/window/WindowStates.h"
 

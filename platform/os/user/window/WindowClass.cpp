@@ -2,7 +2,7 @@
 #include "platform/os/user/window/ExtraBytes.h"
 #include "platform/os/windows.h"
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/classes/SystemClasses.h"
 #include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/host/headless/HeadlessHost.h"
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
 #include "platform/os/windows.h"

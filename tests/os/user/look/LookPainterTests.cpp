@@ -1,7 +1,7 @@
 // The platform's look as the shared painter draws it.
 #include "tests/os/user/core/UserFixture.h"
 
-#include "platform/os/gdi/display/Display.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/user/look/LookPainter.h"
 
 namespace {

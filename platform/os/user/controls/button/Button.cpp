@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/look/LookPainter.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/os/gdi/gdi.h"
+#include "platform/os/api/gdi.h"
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/paint/PaintInPaintDC.h"

@@ -1,4 +1,6 @@
-// How the window manager draws on the screen through the graphics layer.
+// What the rest of platform/os sees of the graphics layer beyond its API:
+// the layer's lifetime, the screen DCs of the window manager, the screen's
+// dirty area, region objects' pixels and cursor images for the host.
 //
 // A window's device context is a view of the screen surface with its own
 // origin and a visible region, both in screen pixels, that the window
@@ -6,14 +8,19 @@
 // drawn, and the window manager presents it to the host when it goes idle.
 #pragma once
 
+#include "platform/os/private.h"
+
+#include "platform/os/api/gdi.h"
 #include "platform/os/gdi/region/Region.h"
-#include "platform/os/types.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace gdi {
 
 // Binds the graphics layer to host::current()'s screen; called once by the
-// platform's start-up before any window exists. shutdown() frees the stock
-// objects and the system palette.
+// platform's start-up before any window exists. shutdown() frees everything
+// the layer made: DCs, objects, the stock objects and the system palette.
 void startup();
 void shutdown();
 
@@ -32,5 +39,15 @@ void closeScreenDC(HDC dc);
 IntRect takeScreenDirty();
 // Present the dirty area to the host (takeScreenDirty + host present).
 void flushScreen();
+
+// The region object's pixels, nullptr for anything else; for the window
+// manager's InvalidateRgn and friends.
+const Region* regionOf(HRGN region);
+
+// The image of a cursor (or of an icon used as a drag cursor) as 0xAARRGGBB
+// pixels for host::Host::setCursor: the AND/XOR pair turned into opaque,
+// transparent and, where the platform inverts the screen, opaque black with a
+// white outline. False for a handle that is neither.
+bool cursorImage(HCURSOR cursor, std::vector<uint32_t>& argb, int& width, int& height, int& hotX, int& hotY);
 
 } // namespace gdi

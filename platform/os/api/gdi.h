@@ -8,12 +8,7 @@
 // logical units; drawing is exact to the pixel.
 #pragma once
 
-#include "platform/os/gdi/display/Display.h"
-#include "platform/os/gdi/region/Region.h"
 #include "platform/os/types.h"
-
-#include <cstdint>
-#include <vector>
 
 // ---------------------------------------------------------------------------
 // Structures
@@ -641,29 +636,3 @@ BOOL DestroyIcon(HICON icon);
 BOOL DestroyCursor(HCURSOR cursor);
 // The AND mask, then the XOR image, at the icon's size.
 BOOL DrawIcon(HDC dc, INT x, INT y, HICON icon);
-
-// ---------------------------------------------------------------------------
-// Seams for the rest of platform/os
-// ---------------------------------------------------------------------------
-
-namespace gdi {
-
-// The image of a cursor (or of an icon used as a drag cursor) as 0xAARRGGBB
-// pixels for host::Host::setCursor: the AND/XOR pair turned into opaque,
-// transparent and, where the platform inverts the screen, opaque black with a
-// white outline. False for a handle that is neither.
-bool cursorImage(HCURSOR cursor, std::vector<uint32_t>& argb, int& width, int& height, int& hotX, int& hotY);
-
-// The region object's pixels, nullptr for anything else; for the window
-// manager's InvalidateRgn and friends.
-const Region* regionOf(HRGN region);
-// A new region object holding region (0 when no handle is left).
-HRGN createRegionObject(const Region& region);
-// Replaces the pixels of a region object; false for anything else.
-bool setRegionObject(HRGN handle, const Region& region);
-
-// The screen's colour for a COLORREF, as the screen stores it: 0x00RRGGBB in
-// true colour, a system palette index on the 8-bit screen.
-uint32_t screenColor(COLORREF color);
-
-} // namespace gdi
