@@ -9,12 +9,12 @@ namespace {
 
 class Objects : public GdiFixture {};
 
-uint32_t programObjects() {
+uint32_t programObjects(bool includeSystem = false) {
     uint32_t n = 0;
     for (auto kind : {kernel::HandleKind::Pen, kernel::HandleKind::Brush, kernel::HandleKind::Font,
                       kernel::HandleKind::Bitmap, kernel::HandleKind::Region, kernel::HandleKind::Palette,
                       kernel::HandleKind::DeviceContext, kernel::HandleKind::Icon, kernel::HandleKind::Cursor})
-        n += kernel::liveHandleCount(kind);
+        n += kernel::liveHandleCount(kind, includeSystem);
     return n;
 }
 
@@ -188,13 +188,34 @@ TEST_F(Objects, RegionObjects) {
 }
 
 TEST_F(Objects, ShutdownFreesWhatTheProgramLeft) {
-    CreateSolidBrush(RGB(1, 1, 1));
-    CreateCompatibleDC(0);
-    EXPECT_EQ(programObjects(), 2u);
+    HBRUSH brush = CreateSolidBrush(RGB(1, 1, 1));
+    HDC dc = CreateCompatibleDC(0);
+    HICON icon = LoadIcon(0, IDI_APPLICATION);
+    SelectObject(dc, brush);
+    RECT r{0, 0, 2, 2};
+    FillRect(screen(), &r, brush);
+    EXPECT_EQ(programObjects(), 3u) << "the brush, the memory DC and the screen DC";
     gdi::shutdown();
-    EXPECT_EQ(programObjects(), 0u);
+    EXPECT_EQ(programObjects(true), 0u) << "the system's objects go too";
+
+    // Until the next start every call refuses, whatever it is handed.
+    EXPECT_EQ(GetStockObject(SYSTEM_FONT), 0);
+    EXPECT_EQ(CreateSolidBrush(RGB(1, 1, 1)), 0);
+    EXPECT_EQ(CreateCompatibleDC(0), 0);
+    EXPECT_EQ(LoadIcon(0, IDI_APPLICATION), 0);
+    EXPECT_FALSE(DeleteObject(brush));
+    EXPECT_EQ(SelectObject(dc, GetStockObject(WHITE_BRUSH)), 0);
+    EXPECT_FALSE(DrawIcon(dc, 0, 0, icon));
+    EXPECT_TRUE(gdi::takeScreenDirty().isEmpty());
+    gdi::flushScreen();
+
     gdi::startup();
+    screenDC_ = 0;
     EXPECT_NE(GetStockObject(SYSTEM_FONT), 0);
+    HICON again = LoadIcon(0, IDI_APPLICATION);
+    EXPECT_NE(again, 0);
+    EXPECT_NE(GetObject(GetStockObject(WHITE_BRUSH), 0, nullptr), 0);
+    EXPECT_TRUE(DrawIcon(screen(), 0, 0, again)) << "no handle of the last start is taken for the new one";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Creating and saving DCs, their attributes and the logical mapping.
 #include "platform/os/gdi/dc/DeviceContext.h"
-#include "platform/os/gdi/display/GdiState.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <utility>
 
@@ -13,7 +13,7 @@ DWORD packPoint(POINT p) { return static_cast<DWORD>(MAKELONG(p.x, p.y)); }
 } // namespace
 
 HDC CreateCompatibleDC(HDC dc) {
-    if (!gdiState().started || (dc != 0 && !dcOf(dc)))
+    if (!isStarted() || (dc != 0 && !dcOf(dc)))
         return 0;
     return createDC(DeviceContext::Type::Memory, 0);
 }

@@ -1,22 +1,17 @@
 #include "platform/os/gdi/dc/DeviceContext.h"
 
-#include "platform/os/gdi/display/GdiState.h"
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Palette.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace gdi {
 
-namespace {
-
-std::unordered_set<DeviceContext*>& liveDCs() {
-    static std::unordered_set<DeviceContext*> dcs;
-    return dcs;
+DeviceContext::~DeviceContext() {
+    if (handle)
+        kernel::freeHandle(handle, Kind);
 }
-
-} // namespace
 
 void retainHandle(HANDLE handle) {
     if (GdiObject* object = anyObject(handle))
@@ -149,14 +144,16 @@ void releaseState(const DCState& state) {
 }
 
 HDC createDC(DeviceContext::Type type, HWND owner) {
-    auto* dc = new DeviceContext(type, owner);
+    auto made = std::make_unique<DeviceContext>(type, owner);
+    DeviceContext* dc = made.get();
     HDC handle = kernel::allocHandle(DeviceContext::Kind, dc);
-    if (handle == 0) {
-        delete dc;
+    if (handle == 0)
         return 0;
-    }
     dc->handle = handle;
+    // Kept before anything is selected: when memory runs out here, the DC
+    // goes with its handle and no selection is left counted.
     GdiState& g = gdiState();
+    g.dcs.emplace(dc, std::move(made));
     dc->state.pen = g.stock[BLACK_PEN];
     dc->state.brush = g.stock[WHITE_BRUSH];
     dc->state.font = g.stock[SYSTEM_FONT];
@@ -164,7 +161,6 @@ HDC createDC(DeviceContext::Type type, HWND owner) {
     if (type == DeviceContext::Type::Memory)
         dc->state.bitmap = g.defaultBitmap;
     retainState(handle, dc->state);
-    liveDCs().insert(dc);
     return handle;
 }
 
@@ -174,18 +170,7 @@ void destroyDC(DeviceContext* dc) {
     releaseState(dc->state);
     for (const DCState& s : dc->saved)
         releaseState(s);
-    kernel::freeHandle(dc->handle, DeviceContext::Kind);
-    liveDCs().erase(dc);
-    delete dc;
-}
-
-void destroyAllDCs() {
-    auto dcs = std::move(liveDCs());
-    liveDCs().clear();
-    for (DeviceContext* dc : dcs) {
-        kernel::freeHandle(dc->handle, DeviceContext::Kind);
-        delete dc;
-    }
+    gdiState().dcs.erase(dc);
 }
 
 } // namespace gdi

@@ -22,6 +22,10 @@ public:
     enum class Type { Screen, Memory };
 
     DeviceContext(Type type, HWND owner) : type_(type), owner_(owner) {}
+    // Frees the handle, when the DC has one.
+    ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
 
     Type type() const { return type_; }
     bool isScreen() const { return type_ == Type::Screen; }
@@ -81,9 +85,10 @@ void releaseState(const DCState& state);
 void retainHandle(HANDLE handle);
 void releaseHandle(HANDLE handle);
 
-// A new DC with the default attributes and objects; 0 when no handle is left.
+// A new DC with the default attributes and objects, kept in the layer's
+// state; 0 when no handle is left.
 HDC createDC(DeviceContext::Type type, HWND owner);
+// Releases the DC's selections, then frees it and its handle.
 void destroyDC(DeviceContext* dc);
-void destroyAllDCs();
 
 } // namespace gdi

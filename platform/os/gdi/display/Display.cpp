@@ -1,23 +1,14 @@
-// Start-up of the graphics layer and the screen DCs of the window manager.
+// The screen DCs of the window manager and the screen area they drew.
 #include "platform/os/gdi/internal.h"
 
 #include "platform/host/Host.h"
 #include "platform/os/gdi/dc/DeviceContext.h"
-#include "platform/os/gdi/display/GdiState.h"
-#include "platform/os/gdi/icon/IconObject.h"
-#include "platform/os/gdi/objects/StockObjects.h"
-#include "platform/os/gdi/text/FaceTable.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gdi {
-
-GdiState& gdiState() {
-    static GdiState state;
-    return state;
-}
-
-PixelFormat screenFormat() { return gdiState().started ? gdiState().screen.format() : PixelFormat::Rgb32; }
 
 void addScreenDirty(const IntRect& area) {
     IntRect clipped = area;
@@ -39,30 +30,8 @@ void addScreenDirty(const IntRect& area) {
     dirty.bottom = std::max(dirty.bottom, clipped.bottom);
 }
 
-void startup() {
-    if (gdiState().started)
-        shutdown();
-    GdiState& g = gdiState();
-    g.screen = Surface::wrap(host::current().screen());
-    g.systemPalette = SystemPalette();
-    g.dirty = {};
-    g.started = true;
-    createStockObjects();
-    if (g.screen.format() == PixelFormat::Indexed8)
-        g.systemPalette.publish();
-}
-
-void shutdown() {
-    GdiState& g = gdiState();
-    destroyAllDCs();
-    destroyAllObjects();
-    clearSharedImages();
-    releaseFaces();
-    g = GdiState();
-}
-
 HDC openScreenDC(HWND owner, POINT origin, const Region& visible) {
-    if (!gdiState().started)
+    if (!isStarted())
         return 0;
     HDC handle = createDC(DeviceContext::Type::Screen, owner);
     if (DeviceContext* dc = dcOf(handle))
@@ -88,14 +57,10 @@ void closeScreenDC(HDC handle) {
         destroyDC(dc);
 }
 
-IntRect takeScreenDirty() {
-    IntRect dirty = gdiState().dirty;
-    gdiState().dirty = {};
-    return dirty;
-}
+IntRect takeScreenDirty() { return isStarted() ? std::exchange(gdiState().dirty, IntRect{}) : IntRect{}; }
 
 void flushScreen() {
-    if (!gdiState().started)
+    if (!isStarted())
         return;
     IntRect dirty = takeScreenDirty();
     if (dirty.isEmpty())

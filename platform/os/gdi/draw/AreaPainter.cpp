@@ -1,10 +1,10 @@
 #include "platform/os/gdi/draw/AreaPainter.h"
 
-#include "platform/os/gdi/display/GdiState.h"
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Brush.h"
 #include "platform/os/gdi/raster/BlitEngine.h"
 #include "platform/os/gdi/raster/RasterOp.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "platform/os/gdi/draw/FormatConversion.h"
 
-#include "platform/os/gdi/display/GdiState.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 namespace gdi {
 

@@ -1,7 +1,6 @@
 // Icons and cursors: loading from modules and from the system, creating,
 // destroying, drawing, and their images for the host's mouse cursor.
 #include "platform/os/gdi/dc/DeviceContext.h"
-#include "platform/os/gdi/display/GdiState.h"
 #include "platform/os/gdi/draw/AreaPainter.h"
 #include "platform/os/gdi/icon/IconObject.h"
 #include "platform/os/gdi/icon/SystemImages.h"
@@ -9,26 +8,16 @@
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/DibReader.h"
 #include "platform/os/gdi/raster/RasterOp.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <cctype>
-#include <map>
 #include <string>
-#include <tuple>
 
 using namespace gdi;
 
 namespace {
 
 uint16_t read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-
-// Shared icons and cursors by (kind, module, name), so that loading again
-// answers the same handle.
-using SharedKey = std::tuple<int, HINSTANCE, std::string>;
-
-std::map<SharedKey, HANDLE>& sharedImages() {
-    static std::map<SharedKey, HANDLE> images;
-    return images;
-}
 
 std::string nameKey(LPCSTR name) {
     if (IS_INTRESOURCE(name))
@@ -119,10 +108,10 @@ std::unique_ptr<IconObject> loadModuleCursor(HINSTANCE instance, LPCSTR name) {
 }
 
 HANDLE loadShared(kernel::HandleKind kind, HINSTANCE instance, LPCSTR name) {
-    if (!gdiState().started || !name)
+    if (!isStarted() || !name)
         return 0;
-    SharedKey key{static_cast<int>(kind), instance, nameKey(name)};
-    auto& images = sharedImages();
+    SharedImageKey key{static_cast<int>(kind), instance, nameKey(name)};
+    auto& images = gdiState().sharedImages;
     auto it = images.find(key);
     if (it != images.end() && iconOf(it->second))
         return it->second;
@@ -221,8 +210,6 @@ uint32_t argbOf(const IconObject& icon, int x, int y) {
 
 namespace gdi {
 
-void clearSharedImages() { sharedImages().clear(); }
-
 IconObject* iconOf(HANDLE handle) {
     kernel::HandleKind kind = kernel::handleKind(handle);
     if (kind != kernel::HandleKind::Icon && kind != kernel::HandleKind::Cursor)
@@ -277,7 +264,7 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) { return loadShared(kernel::Hand
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) { return loadShared(kernel::HandleKind::Cursor, instance, name); }
 
 HICON CreateIcon(HINSTANCE, INT width, INT height, BYTE planes, BYTE bitsPerPixel, LPCVOID andBits, LPCVOID xorBits) {
-    if (!gdiState().started)
+    if (!isStarted())
         return 0;
     unsigned depth = static_cast<unsigned>(planes) * bitsPerPixel;
     if (depth != 1 && depth != static_cast<unsigned>(platformBitsPerPixel(screenFormat())))
@@ -288,7 +275,7 @@ HICON CreateIcon(HINSTANCE, INT width, INT height, BYTE planes, BYTE bitsPerPixe
 }
 
 HCURSOR CreateCursor(HINSTANCE, INT hotX, INT hotY, INT width, INT height, LPCVOID andBits, LPCVOID xorBits) {
-    if (!gdiState().started)
+    if (!isStarted())
         return 0;
     auto cursor = createImage(kernel::HandleKind::Cursor, width, height, true, static_cast<const uint8_t*>(andBits),
                               static_cast<const uint8_t*>(xorBits), hotX, hotY);

@@ -22,15 +22,13 @@ public:
     Surface mask;     // monochrome
     Surface xorImage; // monochrome, or true colour
     int hotX, hotY;
-    // Icons of modules and of the system are shared: DestroyIcon leaves
-    // them, and they are freed with the graphics layer.
+    // Icons of modules and of the system are shared (GdiState's
+    // sharedImages): DestroyIcon leaves them, and they are freed with the
+    // graphics layer.
     bool shared = false;
 };
 
 // The icon or cursor a handle names, or nullptr.
 IconObject* iconOf(HANDLE handle);
-
-// Forgets the shared icons and cursors (their objects go with the others).
-void clearSharedImages();
 
 } // namespace gdi

@@ -2,9 +2,9 @@
 // in the platform's layout (rows padded to 2 bytes, monochrome rows packed
 // eight pixels to a byte with the leftmost in the high bit).
 #include "platform/os/gdi/dc/DeviceContext.h"
-#include "platform/os/gdi/display/GdiState.h"
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/DibReader.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <cstring>
 
@@ -80,7 +80,7 @@ void writePlatformBits(const Surface& s, uint8_t* bits, uint32_t bytes) {
 }
 
 HBITMAP makeBitmap(PixelFormat format, int width, int height) {
-    if (!gdiState().started || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
+    if (!isStarted() || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
         return 0;
     return registerObject(std::make_unique<Bitmap>(Surface(format, width, height)));
 }
@@ -117,7 +117,7 @@ HBITMAP CreateCompatibleBitmap(HDC handle, INT width, INT height) {
 }
 
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
-    if (!gdiState().started)
+    if (!isStarted())
         return 0;
     const uint8_t* data = nullptr;
     uint32_t size = 0;

@@ -1,6 +1,6 @@
 #include "platform/os/gdi/objects/DibReader.h"
 
-#include "platform/os/gdi/display/GdiState.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <cstring>
 

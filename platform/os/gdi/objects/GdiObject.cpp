@@ -1,15 +1,10 @@
 #include "platform/os/gdi/objects/GdiObject.h"
 
-#include <unordered_set>
+#include "platform/os/gdi/startup/GdiState.h"
 
 namespace gdi {
 
 namespace {
-
-std::unordered_set<GdiObject*>& liveObjects() {
-    static std::unordered_set<GdiObject*> objects;
-    return objects;
-}
 
 bool isGraphicsKind(kernel::HandleKind kind) {
     using K = kernel::HandleKind;
@@ -19,41 +14,32 @@ bool isGraphicsKind(kernel::HandleKind kind) {
 
 } // namespace
 
+GdiObject::~GdiObject() {
+    if (handle_)
+        kernel::freeHandle(handle_, kind_);
+}
+
 HANDLE registerObject(std::unique_ptr<GdiObject> object, bool stock) {
+    if (!isStarted())
+        return 0;
     HANDLE handle = kernel::allocHandle(object->kind(), object.get());
     if (handle == 0)
         return 0;
-    // Let go only once recorded: when memory runs out in the insertion,
-    // the object goes with its unique_ptr and no handle is left naming it.
-    try {
-        liveObjects().insert(object.get());
-    } catch (...) {
-        kernel::freeHandle(handle, object->kind());
-        throw;
-    }
     object->handle_ = handle;
     object->stock_ = stock;
     if (stock)
         kernel::setSystemHandle(handle);
-    object.release(); // the set of live objects owns it now
+    // When memory runs out in the insertion, the object goes with whoever
+    // holds it at that moment, and its destructor frees the handle: none is
+    // left naming it.
+    GdiObject* key = object.get();
+    gdiState().objects.emplace(key, std::move(object));
     return handle;
 }
 
 void destroyObject(GdiObject* object) {
-    if (!object)
-        return;
-    kernel::freeHandle(object->handle(), object->kind());
-    liveObjects().erase(object);
-    delete object;
-}
-
-void destroyAllObjects() {
-    auto objects = std::move(liveObjects());
-    liveObjects().clear();
-    for (GdiObject* object : objects) {
-        kernel::freeHandle(object->handle(), object->kind());
-        delete object;
-    }
+    if (object)
+        gdiState().objects.erase(object);
 }
 
 GdiObject* anyObject(HANDLE handle) {

@@ -2,7 +2,7 @@
 // bitmaps, regions, palettes, icons and cursors.
 //
 // Objects live in the kernel's handle tables under their kind; the graphics
-// layer owns them and frees whatever is left at shutdown. A device context's
+// layer's state owns them and frees whatever is left at shutdown. A device context's
 // current and saved states count as selections, so an object in use can
 // never be deleted under a DC.
 #pragma once
@@ -18,7 +18,8 @@ namespace gdi {
 class GdiObject {
 public:
     explicit GdiObject(kernel::HandleKind kind) : kind_(kind) {}
-    virtual ~GdiObject() = default;
+    // Frees the handle, when the object has one.
+    virtual ~GdiObject();
     GdiObject(const GdiObject&) = delete;
     GdiObject& operator=(const GdiObject&) = delete;
 
@@ -40,14 +41,13 @@ private:
     int selections_ = 0;
 };
 
-// Gives the object a handle of its kind and keeps it; 0 (and the object
-// freed) when the handle space is full. Stock objects are marked as the
-// system's, so the leak report leaves them out.
+// Gives the object a handle of its kind and keeps it in the layer's state;
+// 0 (and the object freed) when the handle space is full or the layer is not
+// started. Stock objects are marked as the system's, so the leak report
+// leaves them out.
 HANDLE registerObject(std::unique_ptr<GdiObject> object, bool stock = false);
-// Frees the handle and the object.
+// Frees the object and its handle.
 void destroyObject(GdiObject* object);
-// Every object still alive, freed by shutdown.
-void destroyAllObjects();
 
 // The object of any graphics kind a handle names, or nullptr.
 GdiObject* anyObject(HANDLE handle);

@@ -1,12 +1,12 @@
 // Creating, selecting, describing and deleting graphics objects.
 #include "platform/os/gdi/dc/DeviceContext.h"
-#include "platform/os/gdi/display/GdiState.h"
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Brush.h"
 #include "platform/os/gdi/objects/Font.h"
 #include "platform/os/gdi/objects/Palette.h"
 #include "platform/os/gdi/objects/Pen.h"
 #include "platform/os/gdi/objects/RegionObject.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,7 +64,7 @@ HBRUSH makeBrush(const LOGBRUSH& logical) { return registerObject(std::make_uniq
 } // namespace
 
 HGDIOBJ GetStockObject(INT index) {
-    if (index < 0 || index >= GdiState::StockCount)
+    if (!isStarted() || index < 0 || index >= GdiState::StockCount)
         return 0;
     return gdiState().stock[index];
 }

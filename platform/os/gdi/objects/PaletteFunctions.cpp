@@ -1,7 +1,7 @@
 // Logical palettes and the system palette of the 8-bit screen.
 #include "platform/os/gdi/dc/DeviceContext.h"
-#include "platform/os/gdi/display/GdiState.h"
 #include "platform/os/gdi/objects/Palette.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <algorithm>
 

@@ -40,6 +40,10 @@ constexpr int FixedFamily = FF_MODERN;
 
 enum class Scalable { Sans, Serif, Mono };
 
+// The font files and faces the process has opened. They are a cache of
+// what is on the disk and hold no handles, so they outlive a start and stop
+// of the graphics layer (the fonts that use them go with its state); the
+// process frees them as it ends.
 struct Library {
     FT_Library freetype = nullptr;
     bool freetypeFailed = false;
@@ -48,6 +52,19 @@ struct Library {
     bool fontconfigStarted = false;
     std::map<std::string, std::unique_ptr<FontFace>> faces;
     std::vector<FT_Face> openFaces;
+
+    Library() = default;
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() {
+        faces.clear();
+        for (FT_Face face : openFaces)
+            FT_Done_Face(face);
+        if (freetype)
+            FT_Done_FreeType(freetype);
+        if (fontconfigStarted)
+            FcFini();
+    }
 };
 
 Library& library() {
@@ -268,25 +285,6 @@ FontFace& resolveFace(const LOGFONT& font) {
     int family = kind == Scalable::Mono ? FF_MODERN : kind == Scalable::Serif ? FF_ROMAN : FF_SWISS;
     std::string key = path + "|" + std::to_string(em) + "|" + std::to_string(cell) + "|" + shown;
     return cachedFace(key, openScalableFace, path, em, cell, shown, 0, weight, italic, family);
-}
-
-void releaseFaces() {
-    Library& lib = library();
-    lib.faces.clear();
-    for (FT_Face face : lib.openFaces)
-        FT_Done_Face(face);
-    lib.openFaces.clear();
-    lib.files.clear();
-    lib.fontconfigFiles.clear();
-    // Fontconfig's configuration is freed too, so that nothing of it
-    // outlives the graphics layer.
-    if (lib.fontconfigStarted)
-        FcFini();
-    lib.fontconfigStarted = false;
-    if (lib.freetype)
-        FT_Done_FreeType(lib.freetype);
-    lib.freetype = nullptr;
-    lib.freetypeFailed = false;
 }
 
 FontFace& Font::face() {

@@ -19,7 +19,7 @@
 // from the scalable Liberation fonts through fontconfig: Liberation Mono for
 // Courier and the fixed faces, Liberation Serif for Times and Roman faces,
 // Liberation Sans for the rest. Files are opened on first use; gzipped ones
-// are inflated once into memory.
+// are inflated once into memory and kept for the life of the process.
 #pragma once
 
 #include "platform/os/private.h"
@@ -33,8 +33,5 @@ class FontFace;
 // Never fails: without any usable font file the answer is a face with blank
 // glyphs and plausible metrics.
 FontFace& resolveFace(const LOGFONT& font);
-
-// Closes every face and the font library (shutdown).
-void releaseFaces();
 
 } // namespace gdi

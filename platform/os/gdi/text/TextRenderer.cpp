@@ -1,9 +1,9 @@
 #include "platform/os/gdi/text/TextRenderer.h"
 
-#include "platform/os/gdi/display/GdiState.h"
 #include "platform/os/gdi/draw/AreaPainter.h"
 #include "platform/os/gdi/objects/Font.h"
 #include "platform/os/gdi/raster/RasterOp.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <algorithm>
 
