@@ -1,11 +1,35 @@
-// Conversion between the platform's character set (code page 1252) and the
-// UTF-8 of the machine: the desktop clipboard, text input and scripts.
+// The platform's character set, code page 1252, in one place: its
+// characters as Unicode code points, the conversion to and from the UTF-8 of
+// the machine (the desktop clipboard, text input and scripts), and its
+// character classes and case mapping, on which the kernel's string calls and
+// case-insensitive names are built.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace host {
+
+namespace cp1252 {
+
+// The Unicode code point of a byte; 0 for the five bytes the code page
+// leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D), as for 0 itself.
+char32_t codePoint(uint8_t byte);
+
+bool isUpper(uint8_t c);
+bool isLower(uint8_t c);
+bool isAlpha(uint8_t c);
+bool isDigit(uint8_t c);
+uint8_t toUpper(uint8_t c);
+uint8_t toLower(uint8_t c);
+
+// <0, 0, >0 after folding both sides to upper case.
+int compareNoCase(std::string_view a, std::string_view b);
+bool equalsNoCase(std::string_view a, std::string_view b);
+
+} // namespace cp1252
 
 // Characters outside code page 1252 are dropped, as are malformed bytes.
 std::string utf8ToCp1252(const std::string& utf8);

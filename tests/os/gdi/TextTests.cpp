@@ -139,6 +139,33 @@ TEST_F(Text, ExtentsAddUpAndGlyphHasItsShape) {
     DeleteObject(font);
 }
 
+// Bytes reach the fonts' Unicode maps through the code page: the curly
+// quotes are two glyphs of a scalable face, and the five bytes the code page
+// leaves unassigned all draw the face's missing character.
+TEST_F(Text, CodePageBytesFindTheirGlyphs) {
+    auto drawn = [&](HFONT font, const char* byte) {
+        HDC dc = memoryDC(24, 24);
+        SelectObject(dc, font);
+        TextOut(dc, 2, 2, byte, 1);
+        std::string ink;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                ink += GetPixel(dc, x, y) == Black ? '#' : '.';
+        SelectObject(dc, GetStockObject(SYSTEM_FONT));
+        release(dc);
+        return ink;
+    };
+    HFONT scalable = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    EXPECT_NE(drawn(scalable, "\x93"), drawn(scalable, "\x94"));
+    EXPECT_NE(drawn(scalable, "\x93"), drawn(scalable, "\x81"));
+    HFONT screenFace = dialogFont();
+    const std::string missing = drawn(screenFace, "\x81");
+    for (const char* hole : {"\x8D", "\x8F", "\x90", "\x9D"})
+        EXPECT_EQ(drawn(screenFace, hole), missing) << static_cast<int>(static_cast<uint8_t>(hole[0]));
+    DeleteObject(scalable);
+    DeleteObject(screenFace);
+}
+
 TEST_F(Text, OpaqueCellAndExtTextOutClipping) {
     HFONT font = dialogFont();
     twoCanvases(font, 40, 20);

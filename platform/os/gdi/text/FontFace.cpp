@@ -1,6 +1,6 @@
 #include "platform/os/gdi/text/FontFace.h"
 
-#include "platform/os/gdi/text/CodePage1252.h"
+#include "platform/host/text/CodePage1252.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -56,7 +56,11 @@ void FontFace::loadGlyph(uint8_t ch, Glyph& out) {
         out.advance = metrics_.aveCharWidth;
         return;
     }
-    FT_UInt index = FT_Get_Char_Index(face_, unicodeOf1252(ch));
+    // The character maps are Unicode. A byte the code page leaves unassigned
+    // gets glyph 0, the face's missing character; it must not be looked up
+    // as U+0000, which the screen faces draw.
+    const char32_t codePoint = host::cp1252::codePoint(ch);
+    FT_UInt index = codePoint != 0 || ch == 0 ? FT_Get_Char_Index(face_, codePoint) : 0;
     if (FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) != 0)
         return;
     FT_GlyphSlot slot = face_->glyph;

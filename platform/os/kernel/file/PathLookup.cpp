@@ -1,5 +1,5 @@
 #include "platform/os/kernel/file/PathLookup.h"
-#include "platform/os/kernel/string/CodePage1252.h"
+#include "platform/host/text/CodePage1252.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -33,7 +33,7 @@ std::string existingPathNoCase(const std::string& path) {
         return path;
     std::string found;
     while (dirent* entry = ::readdir(dir)) {
-        if (cp1252::equalsNoCase(entry->d_name, name)) {
+        if (host::cp1252::equalsNoCase(entry->d_name, name)) {
             found = entry->d_name;
             break;
         }

@@ -1,5 +1,5 @@
 #include "platform/os/kernel/profile/ProfileFile.h"
-#include "platform/os/kernel/string/CodePage1252.h"
+#include "platform/host/text/CodePage1252.h"
 
 namespace kernel {
 
@@ -93,7 +93,7 @@ void ProfileFile::insert(size_t at, Line line) {
 
 size_t ProfileFile::findSection(std::string_view section) const {
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && cp1252::equalsNoCase(lines_[i].name, section))
+        if (lines_[i].kind == Kind::Section && host::cp1252::equalsNoCase(lines_[i].name, section))
             return i;
     return npos;
 }
@@ -108,7 +108,7 @@ size_t ProfileFile::sectionEnd(size_t header) const {
 size_t ProfileFile::findKey(size_t header, std::string_view key) const {
     size_t end = sectionEnd(header);
     for (size_t i = header + 1; i < end; ++i)
-        if (lines_[i].kind == Kind::Entry && cp1252::equalsNoCase(lines_[i].name, key))
+        if (lines_[i].kind == Kind::Entry && host::cp1252::equalsNoCase(lines_[i].name, key))
             return i;
     return npos;
 }
@@ -125,7 +125,7 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
 
 static void addUnique(std::vector<std::string>& names, const std::string& name) {
     for (const std::string& known : names)
-        if (cp1252::equalsNoCase(known, name))
+        if (host::cp1252::equalsNoCase(known, name))
             return;
     names.push_back(name);
 }

@@ -1,9 +1,9 @@
 // The platform's profile functions over ProfileFile and ProfileStore.
+#include "platform/host/text/CodePage1252.h"
 #include "platform/os/api/kernel.h"
 #include "platform/os/kernel/file/PathLookup.h"
 #include "platform/os/kernel/profile/ProfileStore.h"
 #include "platform/os/kernel/startup/KernelState.h"
-#include "platform/os/kernel/string/CodePage1252.h"
 
 #include <cstring>
 
@@ -103,7 +103,7 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR f
         return static_cast<UINT>(defaultValue);
     uint32_t number = 0;
     for (char c : *value) {
-        if (!kernel::cp1252::isDigit(static_cast<uint8_t>(c)))
+        if (!host::cp1252::isDigit(static_cast<uint8_t>(c)))
             break;
         number = (number * 10 + static_cast<uint32_t>(c - '0')) & 0xFFFF;
     }

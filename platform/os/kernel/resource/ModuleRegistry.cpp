@@ -1,7 +1,7 @@
 #include "platform/os/kernel/resource/ModuleRegistry.h"
+#include "platform/host/text/CodePage1252.h"
 #include "platform/os/api/kernel.h"
 #include "platform/os/kernel/resource/ResourceName.h"
-#include "platform/os/kernel/string/CodePage1252.h"
 
 #include <cstring>
 
@@ -46,9 +46,9 @@ ModuleRegistry::Module* ModuleRegistry::moduleNamed(std::string_view name) const
         return nullptr;
     for (const auto& module : modules_) {
         const char* own = module->data ? module->data->moduleName : nullptr;
-        if (own && cp1252::equalsNoCase(wanted, std::string_view(own, std::strlen(own))))
+        if (own && host::cp1252::equalsNoCase(wanted, std::string_view(own, std::strlen(own))))
             return module.get();
-        if (!module->fileName.empty() && cp1252::equalsNoCase(wanted, baseNameWithoutExtension(module->fileName)))
+        if (!module->fileName.empty() && host::cp1252::equalsNoCase(wanted, baseNameWithoutExtension(module->fileName)))
             return module.get();
     }
     return nullptr;

@@ -1,5 +1,5 @@
 #include "platform/os/kernel/resource/ResourceName.h"
-#include "platform/os/kernel/string/CodePage1252.h"
+#include "platform/host/text/CodePage1252.h"
 
 #include <cstring>
 
@@ -36,7 +36,7 @@ bool ResourceName::matches(const ResourceKey& key) const {
         return key.id == id_;
     if (key.id != 0 || !key.name || text_.empty())
         return false;
-    return cp1252::equalsNoCase(text_, std::string_view(key.name, std::strlen(key.name)));
+    return host::cp1252::equalsNoCase(text_, std::string_view(key.name, std::strlen(key.name)));
 }
 
 } // namespace kernel

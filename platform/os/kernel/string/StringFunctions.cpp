@@ -1,10 +1,10 @@
 // The platform's string and character functions, in code page 1252.
+#include "platform/host/text/CodePage1252.h"
 #include "platform/os/api/kernel.h"
-#include "platform/os/kernel/string/CodePage1252.h"
 
 #include <cstring>
 
-namespace cp = kernel::cp1252;
+namespace cp = host::cp1252;
 
 namespace {
 
