@@ -1,8 +1,11 @@
 // Block transfers between DCs: the colour/monochrome conversions, clipping
 // to the source, and the API reaching the engine.
 #include "GdiFixture.h"
+#include "platform/os/gdi/objects/DibReader.h"
 
+#include <iterator>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,42 @@ TEST_F(BitBltTest, MonochromeToColourUsesDestinationTextAndBackground) {
     EXPECT_EQ(GetPixel(colour, 0, 0), RGB(200, 0, 0));
     EXPECT_EQ(GetPixel(colour, 1, 0), RGB(0, 0, 200));
     release(colour);
+    release(mono);
+}
+
+// One rule makes a colour black or white on a monochrome surface, whether a
+// DC draws with it or a bitmap is read into that format: white once the
+// three components add up to more than half of 765.
+TEST_F(BitBltTest, ColoursOnMonochromeAreWhiteAboveMidGrey) {
+    struct Case {
+        COLORREF colour;
+        bool white;
+    };
+    const Case cases[] = {{RGB(127, 127, 128), false}, {RGB(127, 128, 128), true}, {RGB(255, 0, 128), true},
+                          {RGB(255, 0, 127), false},   {RGB(0, 0, 0), false},      {RGB(255, 255, 255), true}};
+    const int n = static_cast<int>(std::size(cases));
+    HDC mono = memoryDC(n, 1, true);
+    // A one-row 24-bit device-independent bitmap of the same colours.
+    std::vector<uint8_t> dib(40 + ((n * 3 + 3) & ~3), 0);
+    dib[0] = 40;
+    dib[4] = static_cast<uint8_t>(n);
+    dib[8] = 1;
+    dib[12] = 1;
+    dib[14] = 24;
+    for (int i = 0; i < n; ++i) {
+        SetPixel(mono, i, 0, cases[i].colour);
+        dib[40 + i * 3] = GetBValue(cases[i].colour);
+        dib[40 + i * 3 + 1] = GetGValue(cases[i].colour);
+        dib[40 + i * 3 + 2] = GetRValue(cases[i].colour);
+    }
+    gdi::DibReader reader;
+    ASSERT_TRUE(reader.parse(dib.data(), static_cast<uint32_t>(dib.size())));
+    const gdi::Surface read = reader.toSurface(gdi::PixelFormat::Mono);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(GetPixel(mono, i, 0), cases[i].white ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        EXPECT_EQ(read.pixel(i, 0), cases[i].white ? 1u : 0u);
+    }
     release(mono);
 }
 

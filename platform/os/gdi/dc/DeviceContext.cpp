@@ -3,6 +3,7 @@
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Palette.h"
 #include "platform/os/gdi/startup/GdiState.h"
+#include "platform/os/gdi/surface/PixelColor.h"
 
 #include <algorithm>
 
@@ -91,7 +92,7 @@ uint32_t DeviceContext::pixelFor(COLORREF color) {
     }
     switch (f) {
     case PixelFormat::Mono:
-        return (rgb.red + rgb.green + rgb.blue) * 2 > 765 ? 1u : 0u;
+        return monoPixelOf(rgb);
     case PixelFormat::Rgb32:
         return rgb32Of(rgb);
     case PixelFormat::Indexed8:
@@ -105,15 +106,7 @@ uint32_t DeviceContext::pixelFor(COLORREF color) {
 }
 
 COLORREF DeviceContext::colorOf(uint32_t pixel) {
-    switch (format()) {
-    case PixelFormat::Mono:
-        return pixel ? RGB(255, 255, 255) : RGB(0, 0, 0);
-    case PixelFormat::Rgb32:
-        return colorRefOf(rgbOfRgb32(pixel));
-    case PixelFormat::Indexed8:
-        return colorRefOf(gdiState().systemPalette.entry(static_cast<int>(pixel & 0xFF)));
-    }
-    return 0;
+    return colorRefOf(colorOfPixel(format(), pixel, gdiState().systemPalette));
 }
 
 void DeviceContext::markDrawn(const IntRect& surfaceArea) {

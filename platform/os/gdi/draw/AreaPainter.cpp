@@ -5,6 +5,7 @@
 #include "platform/os/gdi/raster/BlitEngine.h"
 #include "platform/os/gdi/raster/RasterOp.h"
 #include "platform/os/gdi/startup/GdiState.h"
+#include "platform/os/gdi/surface/PixelColor.h"
 
 #include <algorithm>
 
@@ -71,9 +72,7 @@ bool realizeBrush(DeviceContext& dc, HBRUSH handle, Pattern& pattern) {
                 if (cell.format() == PixelFormat::Mono)
                     v = v ? one : zero;
                 else if (dc.format() != cell.format())
-                    v = dc.pixelFor(cell.format() == PixelFormat::Rgb32
-                                        ? colorRefOf(rgbOfRgb32(v))
-                                        : colorRefOf(gdiState().systemPalette.entry(static_cast<int>(v & 0xFF))));
+                    v = dc.pixelFor(colorRefOf(colorOfPixel(cell.format(), v, gdiState().systemPalette)));
                 pattern.cells[static_cast<size_t>(y * 8 + x)] = v;
             }
         return true;

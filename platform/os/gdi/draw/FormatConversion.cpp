@@ -1,18 +1,17 @@
 #include "platform/os/gdi/draw/FormatConversion.h"
 
 #include "platform/os/gdi/startup/GdiState.h"
+#include "platform/os/gdi/surface/PixelColor.h"
 
 namespace gdi {
 
 namespace {
 
 uint32_t convertColour(uint32_t v, PixelFormat from, PixelFormat to) {
-    SystemPalette& palette = gdiState().systemPalette;
-    if (from == PixelFormat::Indexed8 && to == PixelFormat::Rgb32)
-        return rgb32Of(palette.entry(static_cast<int>(v & 0xFF)));
-    if (from == PixelFormat::Rgb32 && to == PixelFormat::Indexed8)
-        return palette.nearestInUse(rgbOfRgb32(v));
-    return v;
+    if (from == to)
+        return v;
+    const SystemPalette& palette = gdiState().systemPalette;
+    return pixelOfColor(to, colorOfPixel(from, v, palette), palette);
 }
 
 } // namespace

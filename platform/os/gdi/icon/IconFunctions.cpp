@@ -9,6 +9,7 @@
 #include "platform/os/gdi/objects/DibReader.h"
 #include "platform/os/gdi/raster/RasterOp.h"
 #include "platform/os/gdi/startup/GdiState.h"
+#include "platform/os/gdi/surface/PixelColor.h"
 
 #include <cctype>
 #include <string>
@@ -40,7 +41,7 @@ std::unique_ptr<IconObject> readImage(kernel::HandleKind kind, const uint8_t* da
     for (int y = 0; y < dib.height(); ++y)
         for (int x = 0; x < dib.width(); ++x) {
             mask.setPixel(x, y, dib.maskAt(x, y) ? 1 : 0);
-            image.setPixel(x, y, formatPixelFor(image.format(), dib.colorAt(x, y)));
+            image.setPixel(x, y, pixelOfColor(image.format(), dib.colorAt(x, y), gdiState().systemPalette));
         }
     return std::make_unique<IconObject>(kind, std::move(mask), std::move(image), hotX, hotY);
 }
@@ -181,6 +182,7 @@ Surface maskFor(const IconObject& icon, PixelFormat format) {
 Surface imageFor(const IconObject& icon, PixelFormat format) {
     Surface out(format, icon.width(), icon.height());
     const Surface& from = icon.xorImage;
+    const SystemPalette& palette = gdiState().systemPalette;
     for (int y = 0; y < icon.height(); ++y)
         for (int x = 0; x < icon.width(); ++x) {
             uint32_t v = from.pixel(x, y);
@@ -188,22 +190,15 @@ Surface imageFor(const IconObject& icon, PixelFormat format) {
                 out.setPixel(x, y, v);
             else if (from.format() == PixelFormat::Mono)
                 out.setPixel(x, y, v ? pixelMask(format) : 0);
-            else if (from.format() == PixelFormat::Rgb32)
-                out.setPixel(x, y, formatPixelFor(format, rgbOfRgb32(v)));
             else
-                out.setPixel(x, y, formatPixelFor(format, gdiState().systemPalette.entry(static_cast<int>(v & 0xFF))));
+                out.setPixel(x, y, pixelOfColor(format, colorOfPixel(from.format(), v, palette), palette));
         }
     return out;
 }
 
 uint32_t argbOf(const IconObject& icon, int x, int y) {
     const Surface& image = icon.xorImage;
-    uint32_t v = image.pixel(x, y);
-    if (image.format() == PixelFormat::Mono)
-        return v ? 0xFFFFFFFFu : 0xFF000000u;
-    if (image.format() == PixelFormat::Indexed8)
-        return 0xFF000000u | rgb32Of(gdiState().systemPalette.entry(static_cast<int>(v & 0xFF)));
-    return 0xFF000000u | v;
+    return 0xFF000000u | rgb32Of(colorOfPixel(image.format(), image.pixel(x, y), gdiState().systemPalette));
 }
 
 } // namespace

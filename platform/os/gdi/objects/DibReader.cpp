@@ -1,6 +1,7 @@
 #include "platform/os/gdi/objects/DibReader.h"
 
 #include "platform/os/gdi/startup/GdiState.h"
+#include "platform/os/gdi/surface/PixelColor.h"
 
 #include <cstring>
 
@@ -19,18 +20,6 @@ uint64_t rowBytesOf(int width, int bitsPerPixel) {
 }
 
 } // namespace
-
-uint32_t formatPixelFor(PixelFormat format, RgbColor c) {
-    switch (format) {
-    case PixelFormat::Mono:
-        return (c.red + c.green + c.blue) * 2 > 765 ? 1u : 0u;
-    case PixelFormat::Rgb32:
-        return rgb32Of(c);
-    case PixelFormat::Indexed8:
-        return gdiState().systemPalette.nearestInUse(c);
-    }
-    return 0;
-}
 
 bool DibReader::parse(const uint8_t* data, uint32_t size, bool imageAndMask) {
     if (!data || size < 40)
@@ -129,7 +118,7 @@ Surface DibReader::toSurface(PixelFormat format) const {
     Surface out(format, width_, height_);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
-            out.setPixel(x, y, formatPixelFor(format, colorAt(x, y)));
+            out.setPixel(x, y, pixelOfColor(format, colorAt(x, y), gdiState().systemPalette));
     return out;
 }
 

@@ -50,8 +50,4 @@ private:
     uint32_t maskRowBytes_ = 0;
 };
 
-// A colour in a surface format with no DC involved: monochrome by
-// brightness, palette pixels to the nearest colour in use.
-uint32_t formatPixelFor(PixelFormat format, RgbColor color);
-
 } // namespace gdi
