@@ -9,10 +9,22 @@ namespace gdi {
 
 namespace {
 
+// The x of a row operation: a row of pixels (a source, a patterned brush),
+// or one value for every pixel (a solid brush), which needs no row in memory
+// whose place could slow the loop down against the destination's.
+template <class T> struct PixelRow {
+    const T* __restrict p;
+    T operator[](int i) const { return p[i]; }
+};
+template <class T> struct SameValue {
+    T value;
+    T operator[](int) const { return value; }
+};
+
 // Every ternary operation that reads at most one of source and pattern is a
 // function of two bits (x, d): a four-entry table at bit (x << 1) | d. Each
 // of the sixteen gets a plain row loop.
-template <class T> void applyTwoOperandRow(unsigned table, T* __restrict d, const T* __restrict x, int n, T m) {
+template <class T, class X> void applyTwoOperandRow(unsigned table, T* __restrict d, X x, int n, T m) {
     switch (table & 15) {
     case 0:
         for (int i = 0; i < n; ++i)
@@ -118,18 +130,21 @@ void blitFast(Surface& dest, const IntRect& area, const Surface* source, int sx,
             const T* s = source ? source->rowAs<T>(sy + (y - area.top)) + sx : nullptr;
             T* d = dest.rowAs<T>(y) + area.left;
             // Tables that ignore x never read it; give them d itself.
-            applyTwoOperandRow<T>(table, d, s ? s : d, n, m);
+            applyTwoOperandRow<T>(table, d, PixelRow<T>{s ? s : d}, n, m);
         }
         return;
     }
     unsigned table = patternTable(op);
+    if (pattern->solid) {
+        const SameValue<T> value{static_cast<T>(pattern->value)};
+        for (int y = area.top; y < area.bottom; ++y)
+            applyTwoOperandRow<T>(table, dest.rowAs<T>(y) + area.left, value, n, m);
+        return;
+    }
     std::vector<T> row(static_cast<size_t>(n));
-    if (pattern->solid)
-        fillPatternRow(row, *pattern, area.left, area.top);
     for (int y = area.top; y < area.bottom; ++y) {
-        if (!pattern->solid)
-            fillPatternRow(row, *pattern, area.left, y);
-        applyTwoOperandRow<T>(table, dest.rowAs<T>(y) + area.left, row.data(), n, m);
+        fillPatternRow(row, *pattern, area.left, y);
+        applyTwoOperandRow<T>(table, dest.rowAs<T>(y) + area.left, PixelRow<T>{row.data()}, n, m);
     }
 }
 
