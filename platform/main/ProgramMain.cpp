@@ -5,6 +5,7 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/host/script/ScriptParser.h"
 #include "platform/host/sdl/SdlHost.h"
+#include "platform/main/PlatformLifetime.h"
 #include "platform/main/PlatformOptions.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
@@ -58,37 +59,6 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
     text = buffer.str();
     return true;
 }
-
-// The platform's layers on a host: started in order and shut down in
-// reverse, however far the start got (memory may run out half way).
-class StartedPlatform {
-public:
-    explicit StartedPlatform(host::Host& machine) { host::setCurrent(&machine); }
-    StartedPlatform(const StartedPlatform&) = delete;
-    StartedPlatform& operator=(const StartedPlatform&) = delete;
-    ~StartedPlatform() {
-        if (started_ >= 3)
-            user::shutdown();
-        if (started_ >= 2)
-            gdi::shutdown();
-        if (started_ >= 1)
-            kernel::shutdown();
-        host::setCurrent(nullptr);
-    }
-
-    // A layer whose start fails half way is shut down too.
-    void start(const kernel::StartupInfo& info) {
-        started_ = 1;
-        kernel::startup(info);
-        started_ = 2;
-        gdi::startup();
-        started_ = 3;
-        user::startup();
-    }
-
-private:
-    int started_ = 0;
-};
 
 class Run {
 public:
@@ -220,8 +190,7 @@ int Run::startAndRun() {
     info.moduleFileName = path_;
     info.program = entry_.program;
     info.framework = entry_.framework;
-    StartedPlatform platform(*host_);
-    platform.start(info);
+    PlatformLifetime platform(*host_, info);
     return runStarted();
 }
 

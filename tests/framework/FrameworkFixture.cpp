@@ -51,24 +51,18 @@ LRESULT recordCreation(INT code, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
+sixteen::testing::PlatformSetup FrameworkFixture::platformSetup() const {
+    sixteen::testing::PlatformSetup setup;
+    setup.program = &resources::frameworktests;
+    setup.framework = &resources::framework;
+    setup.moduleName = "framework_tests";
+    return setup;
+}
+
 void FrameworkFixture::SetUp() {
     windowTexts().clear();
     recordingHook() = 0;
-    m_host = std::make_unique<host::HeadlessHost>(800, 600);
-    host::setCurrent(m_host.get());
-    // One directory per process: CTest may run the cases of this file side by side.
-    m_windir =
-        (std::filesystem::temp_directory_path() / ("sixteen-framework-tests-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(m_windir);
-    std::filesystem::create_directories(m_windir);
-    kernel::StartupInfo info;
-    info.windowsDirectory = m_windir;
-    info.moduleFileName = m_windir + "/framework_tests";
-    info.program = &resources::frameworktests;
-    info.framework = &resources::framework;
-    kernel::startup(info);
-    gdi::startup();
-    user::startup();
+    PlatformTest::SetUp();
     m_app = std::make_unique<TestApp>();
     AfxWinInit(kernel::programInstance(), 0, const_cast<LPSTR>(""), SW_SHOWNORMAL);
 }
@@ -79,29 +73,7 @@ void FrameworkFixture::TearDown() {
     recordingHook() = 0;
     AfxWinTerm();
     m_app.reset();
-    user::shutdown();
-    gdi::shutdown();
-    kernel::shutdown();
-    host::setCurrent(nullptr);
-    m_host.reset();
-    std::filesystem::remove_all(m_windir);
-}
-
-void FrameworkFixture::press(uint16_t vk) {
-    host::Event e;
-    e.kind = host::Event::Kind::KeyDown;
-    e.virtualKey = vk;
-    m_host->pushEvent(e);
-    e.kind = host::Event::Kind::KeyUp;
-    m_host->pushEvent(e);
-}
-
-void FrameworkFixture::pump() {
-    MSG msg;
-    for (int i = 0; i < 1000 && ::PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
+    stopPlatform();
 }
 
 void FrameworkFixture::recordCreatedWindows() {

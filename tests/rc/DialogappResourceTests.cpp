@@ -137,7 +137,8 @@ TEST(FrameworkResources, IndicatorAndMessageStrings) {
     info.windowsDirectory = std::filesystem::temp_directory_path().string();
     info.moduleFileName = "/tmp/test.exe";
     info.framework = &resources::framework_linked;
-    kernel::startup(info);
+    host::HeadlessHost screen(16, 16);
+    sixteen::PlatformLifetime platform(screen, info, sixteen::PlatformLayers::Kernel);
     char buffer[256];
     auto load = [&](UINT id) {
         INT n = LoadString(kernel::frameworkInstance(), id, buffer, sizeof buffer);
@@ -155,7 +156,6 @@ TEST(FrameworkResources, IndicatorAndMessageStrings) {
     for (const auto& [id, text] : strings)
         EXPECT_EQ(load(id), text) << id;
     EXPECT_NE(load(61700), ""); // failed to create a document
-    kernel::shutdown();
 }
 
 } // namespace

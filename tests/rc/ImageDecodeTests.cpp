@@ -94,18 +94,12 @@ class ModuleImagesDecode : public ::testing::TestWithParam<ModuleImages> {
 protected:
     void SetUp() override {
         const ModuleImages& m = GetParam();
-        host_ = std::make_unique<host::HeadlessHost>(64, 48, host::PixelFormat::Rgb32);
-        host::setCurrent(host_.get());
-        kernel_ = std::make_unique<KernelModule>(*m.program ? compileProgram(m.program) : compileFramework());
-        gdi::startup();
-        const host::Surface& s = host_->screen();
+        kernel_ = std::make_unique<KernelModule>(*m.program ? compileProgram(m.program) : compileFramework(),
+                                                 sixteen::PlatformLayers::Graphics);
+        const host::Surface& s = kernel_->host().screen();
         screen_ = gdi::openScreenDC(0, POINT{0, 0}, gdi::Region(gdi::IntRect{0, 0, s.width, s.height}));
     }
-    void TearDown() override {
-        gdi::shutdown();
-        kernel_.reset();
-        host::setCurrent(nullptr);
-    }
+    void TearDown() override { kernel_.reset(); }
 
     // The picture drawn into a memory bitmap of the screen's format, on the background colour.
     template <typename Draw> std::vector<COLORREF> drawn(int width, int height, Draw draw) {
@@ -139,7 +133,6 @@ protected:
 
     HINSTANCE instance() const { return kernel_->instance(); }
 
-    std::unique_ptr<host::HeadlessHost> host_;
     std::unique_ptr<KernelModule> kernel_;
     HDC screen_ = 0;
 };

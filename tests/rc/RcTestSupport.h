@@ -2,6 +2,8 @@
 // directory, compiled in process, and read back through the kernel.
 #pragma once
 
+#include "platform/host/headless/HeadlessHost.h"
+#include "platform/main/PlatformLifetime.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/rc/Compiler.h"
 
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,10 +56,13 @@ private:
     std::filesystem::path m_dir;
 };
 
-// A compiled module registered with the kernel as the program's resources.
+// A compiled module registered with the kernel as the program's resources,
+// on a platform started up to the given layer (the kernel alone, or with the
+// graphics layer to draw its images) on a small headless screen.
 class KernelModule {
 public:
-    explicit KernelModule(rc::CompiledModule compiled) : m_module(std::move(compiled)) {
+    explicit KernelModule(rc::CompiledModule compiled, sixteen::PlatformLayers layers = sixteen::PlatformLayers::Kernel)
+        : m_module(std::move(compiled)) {
         const rc::CompiledModule& module = m_module;
         for (const auto& r : module.resources) {
             m_names.push_back(r.type.name);
@@ -77,10 +83,11 @@ public:
         info.windowsDirectory = std::filesystem::temp_directory_path().string();
         info.moduleFileName = "/tmp/test.exe";
         info.program = &m_data;
-        kernel::startup(info);
+        m_platform.emplace(m_host, info, layers);
         m_instance = kernel::programInstance();
     }
-    ~KernelModule() { kernel::shutdown(); }
+
+    host::HeadlessHost& host() { return m_host; }
 
     HINSTANCE instance() const { return m_instance; }
 
@@ -111,6 +118,8 @@ private:
     std::vector<std::string> m_names;
     std::vector<kernel::ResourceEntry> m_entries;
     kernel::ResourceModuleData m_data{};
+    host::HeadlessHost m_host{64, 48};
+    std::optional<sixteen::PlatformLifetime> m_platform; // stops before the module goes
     HINSTANCE m_instance = 0;
 };
 

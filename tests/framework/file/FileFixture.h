@@ -5,15 +5,20 @@
 #include "platform/framework/afxwin.h"
 #include "platform/os/kernel/internal.h"
 #include "tests/os/kernel/TempDirectory.h"
+#include "tests/support/PlatformTest.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-class FileFixture : public ::testing::Test {
+class FileFixture : public sixteen::testing::PlatformTest {
 protected:
-    void SetUp() override { kernel::startup({}); }
-    void TearDown() override { kernel::shutdown(); }
+    sixteen::testing::PlatformSetup platformSetup() const override {
+        sixteen::testing::PlatformSetup setup;
+        setup.width = setup.height = 16;
+        setup.layers = sixteen::PlatformLayers::Kernel;
+        return setup;
+    }
 
     std::string path(const std::string& name) const { return dir.file(name); }
 

@@ -1,29 +1,30 @@
-// A started kernel and graphics layer on a small headless screen.
+// A started kernel and graphics layer on a small headless screen
+// (PlatformTest without the window manager).
 #pragma once
 
 #include "platform/host/headless/HeadlessHost.h"
-#include "platform/os/kernel/internal.h"
 #include "platform/os/gdi/internal.h"
+#include "platform/os/kernel/internal.h"
+#include "tests/support/PlatformTest.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-class GdiFixture : public ::testing::Test {
+class GdiFixture : public sixteen::testing::PlatformTest {
 protected:
+    // Starts afresh with the kernel and the graphics layer on a screen of
+    // this format and size.
     void startWith(host::PixelFormat format, int width = 64, int height = 48) {
-        gdi::shutdown();
-        host_ = std::make_unique<host::HeadlessHost>(width, height, format);
-        host::setCurrent(host_.get());
-        kernel::startup({});
-        gdi::startup();
+        screenDC_ = 0;
+        sixteen::testing::PlatformSetup setup;
+        setup.width = width;
+        setup.height = height;
+        setup.format = format;
+        setup.layers = sixteen::PlatformLayers::Graphics;
+        startPlatform(setup);
     }
     void SetUp() override { startWith(host::PixelFormat::Rgb32); }
-    void TearDown() override {
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
-    }
 
     // A memory DC holding a new bitmap of the screen's format (or
     // monochrome), filled white; the bitmap is deselected and freed by
@@ -51,7 +52,6 @@ protected:
         return screenDC_;
     }
 
-    std::unique_ptr<host::HeadlessHost> host_;
     HDC screenDC_ = 0;
     HGDIOBJ old_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "programs/dialogapp/TestApp.h"
 #include "tests/host/PngFile.h"
 #include "tests/support/ProgramRunner.h"
+#include "tests/support/WindowDump.h"
 
 #include <gtest/gtest.h>
 
@@ -17,52 +18,19 @@ namespace {
 using sixteen::testing::ProgramRun;
 using sixteen::testing::runScript;
 
-struct DumpLine {
-    int depth = -1;
-    std::string className;
-    std::string text;
-    RECT rect{};
-    std::string flags;
-};
+using sixteen::testing::DumpedWindow;
+using sixteen::testing::WindowDump;
 
-// The windows of a dump, in its order; menu lines are skipped.
-std::vector<DumpLine> parseDump(const std::string& out) {
-    std::vector<DumpLine> lines;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        DumpLine d;
-        char handle[16], cls[64];
-        int depth;
-        if (std::sscanf(line.c_str(), "%d %15s %63s", &depth, handle, cls) != 3)
-            continue;
-        const size_t q1 = line.find('"'), q2 = line.find('"', q1 + 1);
-        const size_t paren = line.find('(', q2);
-        if (q1 == std::string::npos || q2 == std::string::npos || paren == std::string::npos)
-            continue;
-        int l, t, r, b;
-        if (std::sscanf(line.c_str() + paren, "(%d,%d,%d,%d)", &l, &t, &r, &b) != 4)
-            continue;
-        d.depth = depth;
-        d.className = cls;
-        d.text = line.substr(q1 + 1, q2 - q1 - 1);
-        d.rect = RECT{(INT)l, (INT)t, (INT)r, (INT)b};
-        d.flags = line.substr(line.find(')', paren) + 1);
-        lines.push_back(d);
-    }
-    return lines;
+WindowDump parseDump(const std::string& out) {
+    auto dump = WindowDump::parse(out);
+    EXPECT_TRUE(dump) << "not a window dump:\n" << out;
+    return dump ? *dump : WindowDump();
 }
 
-const DumpLine* findWindow(const std::vector<DumpLine>& lines, const std::string& text) {
-    for (const DumpLine& line : lines) {
-        if (line.text == text)
-            return &line;
-    }
-    return nullptr;
-}
+const DumpedWindow* findWindow(const WindowDump& dump, const std::string& text) { return dump.findText(text); }
 
-int centreX(const RECT& r) { return (r.left + r.right) / 2; }
-int centreY(const RECT& r) { return (r.top + r.bottom) / 2; }
+int centreX(const DumpedWindow& w) { return (w.left + w.right) / 2; }
+int centreY(const DumpedWindow& w) { return (w.top + w.bottom) / 2; }
 
 std::string readFile(const std::string& path) {
     std::ifstream file(path);
@@ -80,12 +48,12 @@ TEST(DialogApp, MainDialogIsCentredOnTheScreenWithTheAboutItemLast) {
     const ProgramRun run = runScript("dialogapp", "dump\nkey Escape\n");
     expectCleanEnd(run);
     const auto windows = parseDump(run.out);
-    const DumpLine* dialog = findWindow(windows, "Test Application");
+    const DumpedWindow* dialog = findWindow(windows, "Test Application");
     ASSERT_NE(dialog, nullptr) << run.out;
-    const int width = dialog->rect.right - dialog->rect.left;
-    const int height = dialog->rect.bottom - dialog->rect.top;
-    EXPECT_EQ(dialog->rect.left, 400 - width / 2);
-    EXPECT_EQ(dialog->rect.top, 300 - height / 2);
+    const int width = dialog->right - dialog->left;
+    const int height = dialog->bottom - dialog->top;
+    EXPECT_EQ(dialog->left, 400 - width / 2);
+    EXPECT_EQ(dialog->top, 300 - height / 2);
     EXPECT_NE(findWindow(windows, "TODO: Place dialog controls here."), nullptr);
 
     // The system menu's last two entries are the separator and the About item.
@@ -122,21 +90,21 @@ TEST(DialogApp, AboutBoxOpensCentredOverTheMainDialogAndEachWayClosesIt) {
         const auto open = parseDump(run.out.substr(0, secondDump));
         const auto closed = parseDump(run.out.substr(secondDump));
 
-        const DumpLine* about = findWindow(open, "Quillmark");
-        const DumpLine* main = findWindow(open, "Test Application");
+        const DumpedWindow* about = findWindow(open, "Quillmark");
+        const DumpedWindow* main = findWindow(open, "Test Application");
         ASSERT_NE(about, nullptr) << run.out;
         ASSERT_NE(main, nullptr);
-        EXPECT_EQ(centreX(about->rect), centreX(main->rect)) << "centred over the main dialog";
-        EXPECT_LE(std::abs(centreY(about->rect) - centreY(main->rect)), 1);
-        EXPECT_NE(main->flags.find("disabled"), std::string::npos) << "the owner takes no input meanwhile";
+        EXPECT_EQ(centreX(*about), centreX(*main)) << "centred over the main dialog";
+        EXPECT_LE(std::abs(centreY(*about) - centreY(*main)), 1);
+        EXPECT_FALSE(main->enabled) << "the owner takes no input meanwhile";
         EXPECT_NE(findWindow(open, "test Version 1.0"), nullptr);
         EXPECT_NE(findWindow(open, "Brindlecote"), nullptr);
         EXPECT_NE(findWindow(open, "OK"), nullptr);
 
         EXPECT_EQ(findWindow(closed, "Quillmark"), nullptr) << run.out;
-        const DumpLine* mainAfter = findWindow(closed, "Test Application");
+        const DumpedWindow* mainAfter = findWindow(closed, "Test Application");
         ASSERT_NE(mainAfter, nullptr);
-        EXPECT_EQ(mainAfter->flags.find("disabled"), std::string::npos);
+        EXPECT_TRUE(mainAfter->enabled);
     }
 }
 
@@ -166,12 +134,12 @@ TEST(DialogApp, MinimisedFromOutsideItStaysUsableAndEndsCleanly) {
     ASSERT_NE(secondDump, std::string::npos) << run.out;
     const auto first = parseDump(run.out.substr(0, secondDump));
     const auto second = parseDump(run.out.substr(secondDump));
-    const DumpLine* minimised = findWindow(first, "Test Application");
-    const DumpLine* restored = findWindow(second, "Test Application");
+    const DumpedWindow* minimised = findWindow(first, "Test Application");
+    const DumpedWindow* restored = findWindow(second, "Test Application");
     ASSERT_NE(minimised, nullptr);
     ASSERT_NE(restored, nullptr);
-    EXPECT_NE(minimised->flags.find("minimized"), std::string::npos) << run.out;
-    EXPECT_EQ(restored->flags.find("minimized"), std::string::npos);
+    EXPECT_TRUE(minimised->minimized) << run.out;
+    EXPECT_FALSE(restored->minimized);
 
     // The icon fills the 32 x 32 iconic window exactly (offset (32 - 32 + 1) / 2
     // = 0), drawn over the erased background: a pixel off in either direction
@@ -191,7 +159,7 @@ TEST(DialogApp, MinimisedFromOutsideItStaysUsableAndEndsCleanly) {
         {5, 13, RGB(0, 0, 0)},       // first line of text
     };
     for (const auto& p : pixels) {
-        const int x = minimised->rect.left + p.x, y = minimised->rect.top + p.y;
+        const int x = minimised->left + p.x, y = minimised->top + p.y;
         ASSERT_TRUE(x >= 0 && y >= 0 && x < shot.width && y < shot.height);
         const uint8_t* rgb = &shot.rgb[(size_t(y) * size_t(shot.width) + size_t(x)) * 3];
         EXPECT_EQ(RGB(rgb[0], rgb[1], rgb[2]), p.colour) << "icon pixel " << p.x << "," << p.y;

@@ -7,6 +7,7 @@
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
 #include "platform/os/windows.h"
+#include "tests/support/PlatformTest.h"
 
 #include <gtest/gtest.h>
 
@@ -74,14 +75,16 @@ inline LRESULT recordingCbtHook(INT code, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-class UserFixture : public ::testing::Test {
+class UserFixture : public sixteen::testing::PlatformTest {
 protected:
+    sixteen::testing::PlatformSetup platformSetup() const override {
+        sixteen::testing::PlatformSetup setup;
+        setup.width = 640;
+        setup.height = 480;
+        return setup;
+    }
     void SetUp() override {
-        host_ = std::make_unique<host::HeadlessHost>(640, 480);
-        host::setCurrent(host_.get());
-        kernel::startup({});
-        gdi::startup();
-        user::startup();
+        PlatformTest::SetUp();
         recorder = &rec;
         WNDCLASS wc{};
         wc.style = CS_DBLCLKS;
@@ -99,11 +102,8 @@ protected:
     void TearDown() override {
         for (HHOOK h : hooks_)
             UnhookWindowsHookEx(h);
-        user::shutdown();
+        stopPlatform();
         recorder = nullptr;
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
     }
 
     HWND create(const char* text, DWORD style, int x, int y, int cx, int cy, HWND parent = 0, WORD id = 0,
@@ -114,55 +114,8 @@ protected:
 
     void hookCbt() { hooks_.push_back(SetWindowsHookEx(WH_CBT, recordingCbtHook, 0, 0)); }
 
-    // Runs the queue until it is empty, as a message loop would.
-    void pump() {
-        MSG msg;
-        for (int guard = 0; guard < 10000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++guard) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-    }
-
-    void mouse(host::Event::Kind kind, int x, int y, host::MouseButton button = host::MouseButton::Left) {
-        host::Event e;
-        e.kind = kind;
-        e.x = x;
-        e.y = y;
-        e.button = button;
-        host_->pushEvent(e);
-    }
-    void click(int x, int y) {
-        mouse(host::Event::Kind::MouseMove, x, y);
-        mouse(host::Event::Kind::MouseDown, x, y);
-        mouse(host::Event::Kind::MouseUp, x, y);
-    }
-    void key(uint16_t vk, bool down, const std::string& text = {}) {
-        host::Event e;
-        e.kind = down ? host::Event::Kind::KeyDown : host::Event::Kind::KeyUp;
-        e.virtualKey = vk;
-        host_->pushEvent(e);
-        if (down && !text.empty()) {
-            host::Event t;
-            t.kind = host::Event::Kind::Text;
-            t.text = text;
-            host_->pushEvent(t);
-        }
-    }
-    void press(uint16_t vk, const std::string& text = {}) {
-        key(vk, true, text);
-        key(vk, false);
-    }
-
-    uint32_t pixel(int x, int y) const {
-        const host::Surface& s = host_->screen();
-        const uint8_t* row = s.pixels + size_t(y) * size_t(s.pitch);
-        uint32_t p;
-        std::memcpy(&p, row + size_t(x) * 4, 4);
-        return p & 0xFFFFFF;
-    }
     static uint32_t rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
-    std::unique_ptr<host::HeadlessHost> host_;
     Recorder rec;
     std::vector<HHOOK> hooks_;
 };

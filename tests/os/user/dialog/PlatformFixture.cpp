@@ -12,23 +12,13 @@ namespace dlgtest {
 void PlatformFixture::SetUp() {
     recorded().clear();
     onNextIdle(nullptr);
-    host_ = std::make_unique<host::HeadlessHost>(800, 600);
-    host::setCurrent(host_.get());
-    windir_ = (std::filesystem::temp_directory_path() / "sixteen-dialog-tests").string();
-    kernel::StartupInfo info;
-    info.windowsDirectory = windir_;
-    info.moduleFileName = windir_ + "/dialog_tests";
-    kernel::startup(info);
-    gdi::startup();
-    user::startup();
+    PlatformTest::SetUp();
 }
 
-void PlatformFixture::TearDown() {
-    user::shutdown();
-    gdi::shutdown();
-    kernel::shutdown();
-    host::setCurrent(nullptr);
-    host_.reset();
+sixteen::testing::PlatformSetup PlatformFixture::platformSetup() const {
+    sixteen::testing::PlatformSetup setup;
+    setup.moduleName = "dialog_tests";
+    return setup;
 }
 
 HINSTANCE PlatformFixture::addModule(const std::vector<TestResource>& resources) {
@@ -39,65 +29,10 @@ HINSTANCE PlatformFixture::addModule(const std::vector<TestResource>& resources)
             {r.type, nullptr}, {r.name, nullptr}, 0x30, r.bytes.data(), uint32_t(r.bytes.size())});
     auto module = std::make_unique<kernel::ResourceModuleData>(
         kernel::ResourceModuleData{"TESTMOD", entries->data(), uint32_t(entries->size())});
-    HMODULE handle = kernel::registerModule(module.get(), windir_ + "/testmod.exe");
+    HMODULE handle = kernel::registerModule(module.get(), windowsDirectory() + "/testmod.exe");
     entries_.push_back(std::move(entries));
     modules_.push_back(std::move(module));
     return handle;
-}
-
-void PlatformFixture::pump() {
-    MSG msg;
-    for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
-
-void PlatformFixture::key(uint16_t vk, bool down) {
-    host::Event e;
-    e.kind = down ? host::Event::Kind::KeyDown : host::Event::Kind::KeyUp;
-    e.virtualKey = vk;
-    host_->pushEvent(e);
-}
-
-void PlatformFixture::press(uint16_t vk) {
-    key(vk, true);
-    key(vk, false);
-}
-
-void PlatformFixture::pressWith(uint16_t modifier, uint16_t vk) {
-    key(modifier, true);
-    press(vk);
-    key(modifier, false);
-}
-
-void PlatformFixture::type(const std::string& text) {
-    host::Event e;
-    e.kind = host::Event::Kind::Text;
-    e.text = text;
-    host_->pushEvent(e);
-}
-
-void PlatformFixture::mouseMove(int x, int y) {
-    host::Event e;
-    e.kind = host::Event::Kind::MouseMove;
-    e.x = x;
-    e.y = y;
-    host_->pushEvent(e);
-}
-
-void PlatformFixture::mouseButton(int x, int y, bool down) {
-    host::Event e;
-    e.kind = down ? host::Event::Kind::MouseDown : host::Event::Kind::MouseUp;
-    e.x = x;
-    e.y = y;
-    host_->pushEvent(e);
-}
-
-void PlatformFixture::click(int x, int y) {
-    mouseMove(x, y);
-    mouseButton(x, y, true);
-    mouseButton(x, y, false);
 }
 
 namespace {
@@ -161,13 +96,6 @@ HWND PlatformFixture::makeTopLevel(DWORD style, const char* title) {
     HWND hwnd = CreateWindow("DlgTestOwner", title, style, 100, 100, 300, 200, 0, 0, 0, nullptr);
     pump();
     return hwnd;
-}
-
-uint32_t PlatformFixture::pixel(int x, int y) {
-    gdi::flushScreen();
-    host::Surface& s = host_->screen();
-    const auto* row = reinterpret_cast<const uint32_t*>(s.pixels + size_t(y) * size_t(s.pitch));
-    return row[x] & 0xFFFFFF;
 }
 
 } // namespace dlgtest

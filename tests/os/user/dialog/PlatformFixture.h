@@ -1,5 +1,6 @@
-// A whole platform on the headless host for one test: kernel, graphics and
-// window manager started fresh, with a resource module of the test's own.
+// A whole platform on the headless host for one test (PlatformTest), with
+// resource modules of the test's own and a top-level window that records
+// its messages.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/kernel/resource/ResourceData.h"
 #include "platform/os/windows.h"
+#include "tests/support/PlatformTest.h"
 
 namespace dlgtest {
 
@@ -23,24 +25,13 @@ struct TestResource {
     std::vector<uint8_t> bytes;
 };
 
-class PlatformFixture : public ::testing::Test {
+class PlatformFixture : public sixteen::testing::PlatformTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
+    sixteen::testing::PlatformSetup platformSetup() const override;
 
     // Registers the resources as a module and answers its instance handle.
     HINSTANCE addModule(const std::vector<TestResource>& resources);
-
-    // Dispatches everything queued without waiting for input.
-    void pump();
-    // Host input, delivered when the platform next asks for it.
-    void key(uint16_t vk, bool down = true);
-    void press(uint16_t vk); // down and up
-    void pressWith(uint16_t modifier, uint16_t vk);
-    void type(const std::string& text);
-    void mouseMove(int x, int y);
-    void mouseButton(int x, int y, bool down);
-    void click(int x, int y);
 
     // A top-level window whose messages are recorded (see Recorded), for
     // owners and hosts of controls.
@@ -48,17 +39,10 @@ protected:
     // Dispatches through IsDialogMessage, as a modeless dialog's loop does.
     void pumpDialog(HWND dialog);
 
-    // The screen pixel (0x00RRGGBB) after the platform has drawn.
-    uint32_t pixel(int x, int y);
-
-    host::HeadlessHost& host() { return *host_; }
-
 private:
-    std::unique_ptr<host::HeadlessHost> host_;
     std::vector<std::unique_ptr<std::vector<kernel::ResourceEntry>>> entries_;
     std::vector<std::unique_ptr<std::vector<TestResource>>> resources_;
     std::vector<std::unique_ptr<kernel::ResourceModuleData>> modules_;
-    std::string windir_;
 };
 
 // What the windows of makeTopLevel received (all messages but painting and
