@@ -228,6 +228,15 @@ using LPLOGPALETTE = LOGPALETTE*;
 #define TRANSPARENT 1
 #define OPAQUE 2
 
+// Stretching modes: how rows and columns that a shrinking transfer drops
+// combine with those it keeps.
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define STRETCH_ANDSCANS BLACKONWHITE
+#define STRETCH_ORSCANS WHITEONBLACK
+#define STRETCH_DELETESCANS COLORONCOLOR
+
 #define MM_TEXT 1
 #define MM_LOMETRIC 2
 #define MM_HIMETRIC 3
@@ -475,6 +484,9 @@ INT SetBkMode(HDC dc, INT mode);
 INT GetBkMode(HDC dc);
 INT SetROP2(HDC dc, INT mode);
 INT GetROP2(HDC dc);
+// The previous mode; 0 (and no change) for a mode that is none of them.
+INT SetStretchBltMode(HDC dc, INT mode);
+INT GetStretchBltMode(HDC dc);
 UINT SetTextAlign(HDC dc, UINT align);
 UINT GetTextAlign(HDC dc);
 
@@ -569,9 +581,17 @@ HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL forceBackground);
 UINT RealizePalette(HDC dc);
 UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, LPPALETTEENTRY entries);
 UINT SetPaletteEntries(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries);
+// Changes the PC_RESERVED entries among them, on the screen at once where
+// the palette is realised.
+void AnimatePalette(HPALETTE palette, UINT start, UINT count, const PALETTEENTRY* entries);
+// New entries are black; the palette must be realised again.
+BOOL ResizePalette(HPALETTE palette, UINT count);
 UINT GetNearestPaletteIndex(HPALETTE palette, COLORREF color);
 UINT GetSystemPaletteEntries(HDC dc, UINT start, UINT count, LPPALETTEENTRY entries);
 COLORREF GetNearestColor(HDC dc, COLORREF color);
+// Maps the DC's pixels on the 8-bit screen to the colours they had before
+// the latest change of the system palette.
+INT UpdateColors(HDC dc);
 
 // ---------------------------------------------------------------------------
 // Drawing
@@ -602,6 +622,46 @@ BOOL PatBlt(HDC dc, INT x, INT y, INT width, INT height, DWORD rop);
 // 1 bits the background colour; a colour source becomes 1 where it equals
 // the source DC's background colour and 0 elsewhere.
 BOOL BitBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, INT sourceX, INT sourceY, DWORD rop);
+// BitBlt from a source rectangle of another size: rows and columns repeat
+// or, by the DC's stretching mode, are dropped (COLORONCOLOR) or combined
+// (BLACKONWHITE by AND, WHITEONBLACK by OR). Where the signs of a source and
+// a destination extent differ, the picture mirrors along that axis.
+BOOL StretchBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, INT sourceX, INT sourceY,
+                INT sourceWidth, INT sourceHeight, DWORD rop);
+
+// ---------------------------------------------------------------------------
+// Device-independent bitmaps
+// ---------------------------------------------------------------------------
+
+// Every call reads the BITMAPINFO (an information header of 40, 52, 56, 108
+// or 124 bytes, or a 12-byte core header, and its colour table: RGB colours,
+// or with DIB_PAL_COLORS 16-bit indices into the DC's logical palette) and
+// the bits no further than the global memory block each lies in.
+//
+// Source rows count from the bottom of a bottom-up bitmap; startScan and
+// scanLines are the stored rows the bits hold. The answer is the number of
+// scan lines drawn or copied, 0 on failure. Pixels an RLE bitmap skips are
+// left as they were.
+INT SetDIBitsToDevice(HDC dc, INT x, INT y, INT width, INT height, INT sourceX, INT sourceY, UINT startScan,
+                      UINT scanLines, LPCVOID bits, const BITMAPINFO* info, UINT colorUse);
+INT StretchDIBits(HDC dc, INT x, INT y, INT width, INT height, INT sourceX, INT sourceY, INT sourceWidth,
+                  INT sourceHeight, LPCVOID bits, const BITMAPINFO* info, UINT colorUse, DWORD rop);
+// The bitmap's rows from the bitmap's top-left pixel on; dc gives the
+// palette for DIB_PAL_COLORS and the 8-bit screen.
+INT SetDIBits(HDC dc, HBITMAP bitmap, UINT startScan, UINT scanLines, LPCVOID bits, const BITMAPINFO* info,
+              UINT colorUse);
+// With bits NULL and a bit count of 0, fills in the header only; with a bit
+// count of 1, 4, 8, 16, 24 or 32 also the colour table (and with bits, the
+// rows). The header's width and height become the bitmap's.
+INT GetDIBits(HDC dc, HBITMAP bitmap, UINT startScan, UINT scanLines, LPVOID bits, LPBITMAPINFO info, UINT colorUse);
+// A bitmap of the size header gives, in dc's format (monochrome for a
+// memory DC that holds its default bitmap, the screen's for 0), set from
+// bits with CBM_INIT.
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, LPCVOID bits, const BITMAPINFO* info,
+                       UINT colorUse);
+// A brush of the packed bitmap's top-left 8 x 8 pixels; the block may be
+// freed once the brush exists.
+HBRUSH CreateDIBPatternBrush(HGLOBAL packedDib, UINT colorUse);
 
 // ---------------------------------------------------------------------------
 // Text

@@ -1,7 +1,8 @@
 // Block transfers between DCs: the colour/monochrome conversions, clipping
 // to the source, and the API reaching the engine.
 #include "GdiFixture.h"
-#include "platform/os/gdi/objects/DibReader.h"
+#include "platform/os/gdi/dib/DibImage.h"
+#include "platform/os/gdi/dib/DibPainter.h"
 
 #include <iterator>
 #include <random>
@@ -51,9 +52,10 @@ TEST_F(BitBltTest, ColoursOnMonochromeAreWhiteAboveMidGrey) {
         dib[40 + i * 3 + 1] = GetGValue(cases[i].colour);
         dib[40 + i * 3 + 2] = GetRValue(cases[i].colour);
     }
-    gdi::DibReader reader;
-    ASSERT_TRUE(reader.parse(dib.data(), static_cast<uint32_t>(dib.size())));
-    const gdi::Surface read = reader.toSurface(gdi::PixelFormat::Mono);
+    gdi::DibImage image;
+    ASSERT_TRUE(gdi::readPackedDib(dib.data(), dib.size(), DIB_RGB_COLORS, image));
+    gdi::SystemPalette palette;
+    const gdi::Surface read = gdi::surfaceOfDib(image, gdi::DeviceColors(gdi::PixelFormat::Mono, nullptr, palette));
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(GetPixel(mono, i, 0), cases[i].white ? RGB(255, 255, 255) : RGB(0, 0, 0));

@@ -21,6 +21,7 @@ struct DCState {
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
     int rop2 = R2_COPYPEN;
+    int stretchMode = BLACKONWHITE;
     UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
 
     // Changed through DeviceContext::setMapping, which works out the

@@ -1,9 +1,8 @@
 #include "platform/os/gdi/dc/DeviceContext.h"
 
 #include "platform/os/gdi/objects/Bitmap.h"
-#include "platform/os/gdi/objects/Palette.h"
+#include "platform/os/gdi/palette/Palette.h"
 #include "platform/os/gdi/startup/GdiState.h"
-#include "platform/os/gdi/surface/PixelColor.h"
 
 #include <algorithm>
 
@@ -68,46 +67,11 @@ Region DeviceContext::drawable() {
 
 Palette* DeviceContext::selectedPalette() { return lookup<Palette>(state.palette); }
 
-uint32_t DeviceContext::pixelFor(COLORREF color) {
-    PixelFormat f = format();
-    Palette* palette = selectedPalette();
-    RgbColor rgb = rgbOf(color);
-    uint32_t kind = color >> 24;
-    int paletteEntry = -1;
-    if (palette && !palette->entries.empty()) {
-        if (kind == 1) {
-            paletteEntry = std::min<int>(color & 0xFFFF, static_cast<int>(palette->entries.size()) - 1);
-        } else if (kind == 2) {
-            paletteEntry = GetNearestPaletteIndex(palette->handle(), color & 0x00FFFFFF);
-        }
-        if (paletteEntry >= 0) {
-            const PALETTEENTRY& e = palette->entries[static_cast<size_t>(paletteEntry)];
-            rgb = {e.peRed, e.peGreen, e.peBlue};
-        }
-    } else if (kind == 1) {
-        // PALETTEINDEX without a palette names an entry of the default
-        // palette, the static colours.
-        int i = std::min<int>(color & 0xFFFF, SystemPalette::StaticCount - 1);
-        rgb = staticColors[i];
-    }
-    switch (f) {
-    case PixelFormat::Mono:
-        return monoPixelOf(rgb);
-    case PixelFormat::Rgb32:
-        return rgb32Of(rgb);
-    case PixelFormat::Indexed8:
-        if (paletteEntry >= 0 && static_cast<size_t>(paletteEntry) < palette->systemIndex.size())
-            return palette->systemIndex[static_cast<size_t>(paletteEntry)];
-        if (paletteEntry >= 0)
-            return gdiState().systemPalette.nearestInUse(rgb);
-        return gdiState().systemPalette.nearestStatic(rgb);
-    }
-    return 0;
-}
+DeviceColors DeviceContext::colors() { return DeviceColors(format(), selectedPalette(), gdiState().systemPalette); }
 
-COLORREF DeviceContext::colorOf(uint32_t pixel) {
-    return colorRefOf(colorOfPixel(format(), pixel, gdiState().systemPalette));
-}
+uint32_t DeviceContext::pixelFor(COLORREF color) { return colors().pixelFor(color); }
+
+COLORREF DeviceContext::colorOf(uint32_t pixel) { return colors().colorOf(pixel); }
 
 void DeviceContext::markDrawn(const IntRect& surfaceArea) {
     if (isScreen())

@@ -8,6 +8,7 @@
 #include "platform/os/gdi/dc/CoordinateTransform.h"
 #include "platform/os/gdi/dc/DCState.h"
 #include "platform/os/gdi/objects/GdiObject.h"
+#include "platform/os/gdi/palette/DeviceColors.h"
 #include "platform/os/gdi/surface/Surface.h"
 
 #include <vector>
@@ -56,6 +57,7 @@ public:
     Region drawable();
 
     // A colour as a pixel value of the surface's format, and back.
+    DeviceColors colors();
     uint32_t pixelFor(COLORREF color);
     COLORREF colorOf(uint32_t pixel);
 

@@ -1,5 +1,6 @@
 #include "platform/os/gdi/draw/AreaPainter.h"
 
+#include "platform/os/gdi/dib/DibPattern.h"
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Brush.h"
 #include "platform/os/gdi/raster/BlitEngine.h"
@@ -77,6 +78,8 @@ bool realizeBrush(DeviceContext& dc, HBRUSH handle, Pattern& pattern) {
             }
         return true;
     }
+    case BS_DIBPATTERN:
+        return realizeDibPattern(dc, *brush, pattern);
     }
     return false;
 }

@@ -1,12 +1,13 @@
 // Icons and cursors: loading from modules and from the system, creating,
 // destroying, drawing, and their images for the host's mouse cursor.
 #include "platform/os/gdi/dc/DeviceContext.h"
+#include "platform/os/gdi/dib/DibImage.h"
+#include "platform/os/gdi/dib/DibPainter.h"
 #include "platform/os/gdi/draw/AreaPainter.h"
 #include "platform/os/gdi/icon/IconObject.h"
 #include "platform/os/gdi/icon/SystemImages.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/gdi/objects/Bitmap.h"
-#include "platform/os/gdi/objects/DibReader.h"
 #include "platform/os/gdi/raster/RasterOp.h"
 #include "platform/os/gdi/startup/GdiState.h"
 #include "platform/os/gdi/surface/PixelColor.h"
@@ -32,17 +33,17 @@ std::string nameKey(LPCSTR name) {
 // The image of a directory entry, read through the DIB reader with the
 // AND mask below the colour bits.
 std::unique_ptr<IconObject> readImage(kernel::HandleKind kind, const uint8_t* data, uint32_t size, int hotX, int hotY) {
-    DibReader dib;
-    if (!dib.parse(data, size, true))
+    IconDib dib;
+    if (!readIconDib(data, size, dib))
         return nullptr;
-    Surface mask(PixelFormat::Mono, dib.width(), dib.height());
-    bool mono = dib.bitsPerPixel() == 1;
-    Surface image(mono ? PixelFormat::Mono : PixelFormat::Rgb32, dib.width(), dib.height());
-    for (int y = 0; y < dib.height(); ++y)
-        for (int x = 0; x < dib.width(); ++x) {
-            mask.setPixel(x, y, dib.maskAt(x, y) ? 1 : 0);
-            image.setPixel(x, y, pixelOfColor(image.format(), dib.colorAt(x, y), gdiState().systemPalette));
-        }
+    const int32_t width = dib.image.info.width, height = dib.image.info.height;
+    Surface mask(PixelFormat::Mono, width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            mask.setPixel(x, y, dib.maskBit(x, y) ? 1 : 0);
+    bool mono = dib.image.info.bitCount == 1;
+    DeviceColors colors(mono ? PixelFormat::Mono : PixelFormat::Rgb32, nullptr, gdiState().systemPalette);
+    Surface image = surfaceOfDib(dib.image, colors);
     return std::make_unique<IconObject>(kind, std::move(mask), std::move(image), hotX, hotY);
 }
 

@@ -1,6 +1,6 @@
 #include "platform/os/gdi/icon/SystemImages.h"
 
-#include "platform/os/gdi/surface/SystemPalette.h"
+#include "platform/os/gdi/palette/SystemPalette.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,10 @@
 // in the platform's layout (rows padded to 2 bytes, monochrome rows packed
 // eight pixels to a byte with the leftmost in the high bit).
 #include "platform/os/gdi/dc/DeviceContext.h"
+#include "platform/os/gdi/dib/DibImage.h"
+#include "platform/os/gdi/dib/DibPainter.h"
 #include "platform/os/gdi/objects/Bitmap.h"
-#include "platform/os/gdi/objects/DibReader.h"
+#include "platform/os/gdi/palette/Palette.h"
 #include "platform/os/gdi/startup/GdiState.h"
 
 #include <cstring>
@@ -123,11 +125,14 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
     uint32_t size = 0;
     if (!kernel::resourceBytes(instance, name, RT_BITMAP, data, size))
         return 0;
-    DibReader dib;
-    if (!dib.parse(data, size))
+    DibImage dib;
+    if (!readPackedDib(data, size, DIB_RGB_COLORS, dib))
         return 0;
-    PixelFormat format = dib.bitsPerPixel() == 1 ? PixelFormat::Mono : screenFormat();
-    return registerObject(std::make_unique<Bitmap>(dib.toSurface(format)));
+    // Through the default palette, as a program's own CreateDIBitmap with
+    // the screen's DC would.
+    PixelFormat format = dib.info.bitCount == 1 ? PixelFormat::Mono : screenFormat();
+    DeviceColors colors(format, lookup<Palette>(gdiState().stock[DEFAULT_PALETTE]), gdiState().systemPalette);
+    return registerObject(std::make_unique<Bitmap>(surfaceOfDib(dib, colors)));
 }
 
 LONG GetBitmapBits(HBITMAP handle, LONG bytes, LPVOID bits) {

@@ -8,6 +8,8 @@
 #include "platform/os/gdi/objects/GdiObject.h"
 #include "platform/os/gdi/surface/Surface.h"
 
+#include <vector>
+
 namespace gdi {
 
 class Brush final : public GdiObject {
@@ -19,6 +21,11 @@ public:
     LOGBRUSH logical;
     // BS_PATTERN: the 8 x 8 pixels copied from the bitmap, in its format.
     Surface pattern;
+    // BS_DIBPATTERN: the colours of the bitmap's top-left pixels (at most
+    // 8 x 8), rows from the top, as PALETTERGB or PALETTEINDEX colours.
+    std::vector<COLORREF> dibColors;
+    int dibWidth = 0;
+    int dibHeight = 0;
 };
 
 } // namespace gdi

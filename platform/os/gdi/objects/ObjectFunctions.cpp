@@ -3,9 +3,9 @@
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Brush.h"
 #include "platform/os/gdi/objects/Font.h"
-#include "platform/os/gdi/objects/Palette.h"
 #include "platform/os/gdi/objects/Pen.h"
 #include "platform/os/gdi/objects/RegionObject.h"
+#include "platform/os/gdi/palette/Palette.h"
 #include "platform/os/gdi/startup/GdiState.h"
 
 #include <algorithm>
@@ -147,7 +147,7 @@ BOOL UnrealizeObject(HGDIOBJ object) {
     if (!obj)
         return FALSE;
     if (obj->kind() == kernel::HandleKind::Palette)
-        static_cast<Palette*>(obj)->systemIndex.clear();
+        static_cast<Palette*>(obj)->forgetRealisation();
     return TRUE;
 }
 

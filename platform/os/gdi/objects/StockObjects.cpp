@@ -3,8 +3,8 @@
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Brush.h"
 #include "platform/os/gdi/objects/Font.h"
-#include "platform/os/gdi/objects/Palette.h"
 #include "platform/os/gdi/objects/Pen.h"
+#include "platform/os/gdi/palette/Palette.h"
 #include "platform/os/gdi/startup/GdiState.h"
 
 #include <cstring>

@@ -12,7 +12,8 @@
 #include "platform/os/private.h"
 
 #include "platform/os/gdi/surface/Surface.h"
-#include "platform/os/gdi/surface/SystemPalette.h"
+#include "platform/os/gdi/palette/PaletteEvents.h"
+#include "platform/os/gdi/palette/SystemPalette.h"
 #include "platform/os/types.h"
 
 #include <map>
@@ -41,6 +42,7 @@ public:
 
     Surface screen;
     SystemPalette systemPalette;
+    PaletteEvents paletteEvents;
     IntRect dirty;
     HANDLE stock[StockCount] = {};
     // The 1 x 1 monochrome bitmap every new memory DC starts with.

@@ -6,7 +6,7 @@
 #include "platform/os/private.h"
 
 #include "platform/os/gdi/surface/Surface.h"
-#include "platform/os/gdi/surface/SystemPalette.h"
+#include "platform/os/gdi/palette/SystemPalette.h"
 
 #include <cstdint>
 

@@ -8,6 +8,7 @@
 #include "platform/os/user/input/Input.h"
 #include "platform/os/windows.h"
 
+#include "platform/os/user/desktop/PaletteBroadcast.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/message/Hooks.h"
 #include "platform/os/user/startup/UserState.h"
@@ -85,6 +86,8 @@ bool activateWindow(Window* window, UINT how) {
     w->lastActivePopup = target;
     if (!isOnTop(w))
         SetWindowPos(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // On the 8-bit screen the window may realise its palette first.
+    queryNewPalette(target);
     if (!old)
         sendActivateApp(true, 0);
     if (!alive(target) || input().active != target)

@@ -4,6 +4,7 @@
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/classes/SystemClasses.h"
 #include "platform/os/user/desktop/DesktopWindow.h"
+#include "platform/os/user/desktop/PaletteBroadcast.h"
 #include "platform/os/user/internal.h"
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/startup/UserState.h"
@@ -55,11 +56,13 @@ void startup() {
         invalidateWhole(d);
     host::current().setDesktop(&theState->scriptDesktop);
     SetCursor(LoadCursor(0, IDC_ARROW));
+    registerPaletteHooks();
 }
 
 void shutdown() {
     if (!theState)
         return;
+    unregisterPaletteHooks();
     destroyRemainingWindows();
     shutdownSystemClasses();
     delete std::exchange(theState, nullptr);

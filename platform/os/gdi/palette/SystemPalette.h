@@ -28,27 +28,53 @@ public:
     SystemPalette();
 
     const RgbColor& entry(int index) const { return entries_[static_cast<size_t>(index)]; }
-    bool isStatic(int index) const { return index < FirstFree || index > LastFree; }
+    static constexpr bool isStatic(int index) { return index < FirstFree || index > LastFree; }
+    // The system index of static colour i (0-19).
+    static constexpr int staticIndex(int i) { return i < 10 ? i : Size - StaticCount + i; }
 
     // The nearest static colour: what a plain RGB colour maps to.
     uint8_t nearestStatic(RgbColor color) const;
-    // The nearest of all entries in use (static and realised).
+    // The nearest of all entries in use (static and realised). Of equally
+    // near entries the lowest index wins.
     uint8_t nearestInUse(RgbColor color) const;
 
     // Entry use by realised palettes. Foreground realisation first frees
     // every non-static entry; the answer of allocate is the new entry, or -1
-    // when the palette is full.
+    // when the palette is full. owner is the palette the entry is taken for.
     void releaseAll();
     int findExact(RgbColor color) const;
-    int allocate(RgbColor color);
+    int allocate(RgbColor color, HANDLE owner);
     bool inUse(int index) const { return used_[static_cast<size_t>(index)]; }
+    HANDLE owner(int index) const { return owners_[static_cast<size_t>(index)]; }
+    // Changes the colour of an entry in place (palette animation).
+    void setEntry(int index, RgbColor color);
+
+    using Colors = std::array<RgbColor, Size>;
+    const Colors& colors() const { return entries_; }
+    // The colours as they were before the latest change, for UpdateColors.
+    void setPreviousColors(const Colors& colors) { previous_ = colors; }
+    const RgbColor& previousEntry(int index) const { return previous_[static_cast<size_t>(index)]; }
+
+    // Counts every change of an entry's colour or use, so that tables
+    // computed from the palette know when they are stale.
+    uint32_t version() const { return version_; }
 
     // Tells the host the current entries.
     void publish() const;
 
 private:
-    std::array<RgbColor, Size> entries_{};
+    void rebuildInUse();
+
+    Colors entries_{};
+    Colors previous_{};
     std::array<bool, Size> used_{};
+    std::array<HANDLE, Size> owners_{};
+    // The entries in use in index order, as separate channels, so that the
+    // nearest-colour search is a tight loop.
+    int inUseCount_ = 0;
+    std::array<uint8_t, Size> inUseIndex_{};
+    std::array<int16_t, Size> inUseRed_{}, inUseGreen_{}, inUseBlue_{};
+    uint32_t version_ = 0;
 };
 
 // The twenty static colours, in palette order (indices 0-9, then 246-255).
