@@ -163,32 +163,11 @@ protected:
         DeleteObject(bitmap);
     }
 
-    void runCases(gdi::PixelFormat format, bool stretch);
+    enum class Call { ToDevice, Stretch, SetBits };
+    void runCases(gdi::PixelFormat format, Call call);
 };
 
-// One axis of the transfer: for destination pixel k, the source pixels
-// [first, end), cut to the source's size.
-struct Axis {
-    int destLow, destHigh, sourceLow, sourceHigh;
-    bool mirror;
-    bool group(int d, bool combine, int sourceSize, int& first, int& end) const {
-        int dl = destHigh - destLow, sl = sourceHigh - sourceLow;
-        int k = mirror ? destHigh - 1 - d : d - destLow;
-        int a = static_cast<int>(static_cast<int64_t>(k) * sl / dl);
-        int b = static_cast<int>(static_cast<int64_t>(k + 1) * sl / dl);
-        first = sourceLow + a;
-        end = combine && sl > dl ? sourceLow + std::max(a + 1, b) : first + 1;
-        first = std::max(first, 0);
-        end = std::min(end, sourceSize);
-        return first < end;
-    }
-};
-
-Axis axisOf(int d0, int d1, int s0, int s1) {
-    return {std::min(d0, d1), std::max(d0, d1), std::min(s0, s1), std::max(s0, s1), (d1 < d0) != (s1 < s0)};
-}
-
-void DibDrawing::runCases(gdi::PixelFormat format, bool stretch) {
+void DibDrawing::runCases(gdi::PixelFormat format, Call call) {
     const DWORD rops[] = {SRCCOPY, SRCAND, SRCPAINT, SRCINVERT, NOTSRCCOPY, MERGECOPY, PATINVERT, 0x00B8074Au};
     for (int round = 0; round < 300; ++round) {
         const Format& f = Formats[static_cast<size_t>(round) % std::size(Formats)];
@@ -222,7 +201,22 @@ void DibDrawing::runCases(gdi::PixelFormat format, bool stretch) {
         int w, h, sw, sh;
         uint8_t op = 0xCC;
         UINT start = 0, lines = static_cast<UINT>(d.height);
-        if (stretch) {
+        if (call == Call::SetBits) {
+            // The bitmap's own pixels from its top-left corner: no clip, no
+            // operation, no offsets.
+            x = y = sx = sy = 0;
+            w = sw = d.width;
+            h = sh = d.height;
+            mode = COLORONCOLOR;
+            clip.reset();
+            if (f.compression == Compression::None && pick(0, 1)) {
+                start = static_cast<UINT>(pick(0, d.height - 1));
+                lines = static_cast<UINT>(pick(1, d.height - static_cast<int>(start)));
+            }
+            const uint8_t* bandBits = static_cast<const uint8_t*>(bitsPointer) +
+                                      (f.compression == Compression::None ? start * d.stride() : 0);
+            EXPECT_EQ(SetDIBits(dc, bitmap, start, lines, bandBits, info.info(), usage), static_cast<INT>(lines));
+        } else if (call == Call::Stretch) {
             w = pick(1, 50) * (pick(0, 4) ? 1 : -1);
             h = pick(1, 40) * (pick(0, 4) ? 1 : -1);
             sw = pick(1, d.width + 2) * (pick(0, 4) ? 1 : -1);
@@ -309,18 +303,30 @@ void DibDrawing::runCases(gdi::PixelFormat format, bool stretch) {
 }
 
 TEST_F(DibDrawing, SetDIBitsToDeviceMatchesReferenceOnTrueColourAndMonochrome) {
-    runCases(gdi::PixelFormat::Rgb32, false);
+    runCases(gdi::PixelFormat::Rgb32, Call::ToDevice);
 }
 
-TEST_F(DibDrawing, StretchDIBitsMatchesReferenceOnTrueColourAndMonochrome) { runCases(gdi::PixelFormat::Rgb32, true); }
+TEST_F(DibDrawing, StretchDIBitsMatchesReferenceOnTrueColourAndMonochrome) {
+    runCases(gdi::PixelFormat::Rgb32, Call::Stretch);
+}
+
+TEST_F(DibDrawing, SetDIBitsMatchesReferenceOnTrueColourAndMonochrome) {
+    runCases(gdi::PixelFormat::Rgb32, Call::SetBits);
+}
 
 class DibDrawingOnPaletteScreen : public DibDrawing {
 protected:
     void SetUp() override { startWith(host::PixelFormat::Indexed8); }
 };
 
-TEST_F(DibDrawingOnPaletteScreen, SetDIBitsToDeviceMatchesReference) { runCases(gdi::PixelFormat::Indexed8, false); }
+TEST_F(DibDrawingOnPaletteScreen, SetDIBitsToDeviceMatchesReference) {
+    runCases(gdi::PixelFormat::Indexed8, Call::ToDevice);
+}
 
-TEST_F(DibDrawingOnPaletteScreen, StretchDIBitsMatchesReference) { runCases(gdi::PixelFormat::Indexed8, true); }
+TEST_F(DibDrawingOnPaletteScreen, StretchDIBitsMatchesReference) {
+    runCases(gdi::PixelFormat::Indexed8, Call::Stretch);
+}
+
+TEST_F(DibDrawingOnPaletteScreen, SetDIBitsMatchesReference) { runCases(gdi::PixelFormat::Indexed8, Call::SetBits); }
 
 } // namespace

@@ -304,6 +304,28 @@ inline size_t nearest(const std::vector<Rgb>& choices, Rgb c) {
 
 inline uint32_t monoOf(Rgb c) { return (c.r + c.g + c.b) * 2 > 765 ? 1 : 0; }
 
+// One axis of the transfer: for destination pixel k, the source pixels
+// [first, end), cut to the source's size.
+struct Axis {
+    int destLow, destHigh, sourceLow, sourceHigh;
+    bool mirror;
+    bool group(int d, bool combine, int sourceSize, int& first, int& end) const {
+        int dl = destHigh - destLow, sl = sourceHigh - sourceLow;
+        int k = mirror ? destHigh - 1 - d : d - destLow;
+        int a = static_cast<int>(static_cast<int64_t>(k) * sl / dl);
+        int b = static_cast<int>(static_cast<int64_t>(k + 1) * sl / dl);
+        first = sourceLow + a;
+        end = combine && sl > dl ? sourceLow + std::max(a + 1, b) : first + 1;
+        first = std::max(first, 0);
+        end = std::min(end, sourceSize);
+        return first < end;
+    }
+};
+
+inline Axis axisOf(int d0, int d1, int s0, int s1) {
+    return {std::min(d0, d1), std::max(d0, d1), std::min(s0, s1), std::max(s0, s1), (d1 < d0) != (s1 < s0)};
+}
+
 // A global memory block holding bytes, locked for as long as it lives, so
 // that the calls know where it ends.
 class GlobalBytes {
