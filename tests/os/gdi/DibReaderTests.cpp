@@ -150,6 +150,19 @@ TEST_F(DibBounds, RleDataIsHeldToItsBlockAndItsSize) {
         const uint8_t* bits = block.data() + d.info().size();
         EXPECT_EQ(StretchDIBits(dc, 0, 0, 4, 2, 0, 0, 4, 2, bits, block.info(), DIB_RGB_COLORS, SRCCOPY), 0);
     }
+    // A header as large as the coordinates allow, with a few bytes of data:
+    // the work follows the data. The top row is the last stored one.
+    {
+        Dib huge = eightBit(1, 1);
+        huge.width = huge.height = 32767;
+        huge.compression = Compression::Rle8;
+        huge.rle = {0, 2, 0, 255, 0, 2, 0, 255, 3, 9, 0, 1};
+        GlobalBytes block(huge.packed());
+        const uint8_t* bits = block.data() + huge.info().size();
+        EXPECT_EQ(StretchDIBits(dc, 0, 0, 8, 8, 0, 510, 8, 8, bits, block.info(), DIB_RGB_COLORS, SRCCOPY), 32767);
+        EXPECT_EQ(GetPixel(dc, 0, 7), RGB(1, 2, 3)) << "stored row 510 at the bottom";
+        EXPECT_EQ(GetPixel(dc, 3, 7), RGB(255, 255, 255)) << "past the run";
+    }
     // Outside any block, an RLE bitmap needs its biSizeImage to be bounded.
     dibtest::put32(packed, 20, 0);
     EXPECT_EQ(StretchDIBits(dc, 0, 0, 4, 2, 0, 0, 4, 2, packed.data() + d.info().size(),

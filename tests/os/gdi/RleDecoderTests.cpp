@@ -15,16 +15,16 @@ namespace {
 // digit, '.' where nothing was set.
 std::string decode(const std::vector<uint8_t>& data, bool rle4, int width, int height) {
     gdi::RleDecoder decoder(data.data(), data.size(), rle4, width, height);
-    std::vector<uint8_t> indices(static_cast<size_t>(width)), covered(static_cast<size_t>(width));
+    std::vector<uint8_t> indices(static_cast<size_t>(width));
     std::string out;
-    bool whole = false;
-    while (decoder.nextRow(indices.data(), covered.data(), whole)) {
+    while (decoder.nextRow(indices.data())) {
+        const uint8_t* covered = decoder.covered();
         int set = 0;
         for (int x = 0; x < width; ++x) {
-            set += covered[static_cast<size_t>(x)];
-            out += covered[static_cast<size_t>(x)] ? "0123456789ABCDEF"[indices[static_cast<size_t>(x)] & 15] : '.';
+            set += covered[x];
+            out += covered[x] ? "0123456789ABCDEF"[indices[static_cast<size_t>(x)] & 15] : '.';
         }
-        EXPECT_EQ(whole, set == width);
+        EXPECT_EQ(decoder.coveredCount(), set);
         out += '|';
     }
     return out;
@@ -72,9 +72,8 @@ TEST(RleDecoder, RandomStreamsMatchPlainDecoding) {
         }
         // The high nibbles of RLE8 indices do not show above; compare them too.
         gdi::RleDecoder decoder(data.data(), data.size(), rle4, width, height);
-        std::vector<uint8_t> indices(static_cast<size_t>(width)), covered(static_cast<size_t>(width));
-        bool whole = false;
-        for (int y = 0; decoder.nextRow(indices.data(), covered.data(), whole); ++y)
+        std::vector<uint8_t> indices(static_cast<size_t>(width));
+        for (int y = 0; decoder.nextRow(indices.data()); ++y)
             for (int x = 0; x < width; ++x) {
                 auto v = expected[static_cast<size_t>(y * width + x)];
                 if (v) {

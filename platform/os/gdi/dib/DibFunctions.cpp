@@ -10,6 +10,7 @@
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Brush.h"
 #include "platform/os/gdi/palette/Palette.h"
+#include "platform/os/kernel/internal.h"
 
 #include <algorithm>
 #include <cstring>
@@ -134,6 +135,12 @@ HBITMAP CreateDIBitmap(HDC handle, const BITMAPINFOHEADER* header, DWORD init, L
     // 1 x 1 default bitmap makes a monochrome one.
     DeviceContext* dc = dcOf(handle);
     PixelFormat format = dc ? dc->format() : screenFormat();
+    // No larger than the largest global memory block, as the platform's own
+    // allocation of the bitmap would be.
+    uint64_t bytes = static_cast<uint64_t>(described.width) * static_cast<uint64_t>(described.height) *
+                     static_cast<uint64_t>(bytesPerPixel(format));
+    if (bytes > kernel::maxGlobalBlockSize)
+        return 0;
     HBITMAP made = registerObject(std::make_unique<Bitmap>(Surface(format, described.width, described.height)));
     Bitmap* bitmap = lookup<Bitmap>(made);
     if (!bitmap)

@@ -56,10 +56,9 @@ bool takeDibPattern(const DibImage& image, Brush& brush) {
     }
     // The top rows of an RLE bitmap are its last stored ones.
     RleDecoder decoder(image.bits, image.rleBytes(), info.compression == DibCompression::Rle4, info.width, info.height);
-    std::vector<uint8_t> indices(static_cast<size_t>(info.width)), covered(static_cast<size_t>(info.width));
-    bool whole = false;
-    for (int32_t stored = 0; decoder.nextRow(indices.data(), covered.data(), whole); ++stored)
-        take(stored, indices.data(), 8, covered.data());
+    std::vector<uint8_t> indices(static_cast<size_t>(info.width));
+    for (int32_t stored = 0; decoder.nextRow(indices.data()); ++stored)
+        take(stored, indices.data(), 8, decoder.covered());
     return true;
 }
 

@@ -27,7 +27,6 @@ public:
             rle_.emplace(image.bits, image.rleBytes(), image.info.compression == DibCompression::Rle4, image.info.width,
                          image.info.height);
             indices_.assign(static_cast<size_t>(image.info.width), 0);
-            coverage_.assign(static_cast<size_t>(image.info.width), 0);
         }
     }
 
@@ -51,19 +50,19 @@ public:
 
 private:
     // Decodes forward to the stored row; rows behind the decoder are gone.
+    // A row the data left empty has nothing to draw.
     bool selectDecoded(int32_t stored) {
-        if (stored == decoded_)
-            return true;
-        if (stored < rle_->nextRowIndex())
-            return false;
-        bool whole = false;
-        while (rle_->nextRowIndex() <= stored)
-            if (!rle_->nextRow(indices_.data(), coverage_.data(), whole))
+        if (stored != decoded_) {
+            if (stored < rle_->nextRowIndex())
                 return false;
-        decoded_ = stored;
+            while (rle_->nextRowIndex() <= stored)
+                if (!rle_->nextRow(indices_.data()))
+                    return false;
+            decoded_ = stored;
+        }
         row_ = indices_.data();
-        covered_ = whole ? nullptr : coverage_.data();
-        return true;
+        covered_ = rle_->coveredCount() == width() ? nullptr : rle_->covered();
+        return rle_->coveredCount() > 0;
     }
 
     const DibImage& image_;
@@ -72,7 +71,7 @@ private:
     const uint8_t* row_ = nullptr;
     const uint8_t* covered_ = nullptr;
     std::optional<RleDecoder> rle_;
-    std::vector<uint8_t> indices_, coverage_;
+    std::vector<uint8_t> indices_;
     int32_t decoded_ = -1;
 };
 

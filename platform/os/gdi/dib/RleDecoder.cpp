@@ -5,7 +5,15 @@
 
 namespace gdi {
 
-void RleDecoder::run(uint8_t* indices, uint8_t* covered, uint32_t count, uint8_t value) {
+void RleDecoder::cover(int32_t from, int32_t to) {
+    std::memset(covered_.data() + from, 1, static_cast<size_t>(to - from));
+    if (dirtyFrom_ == dirtyTo_)
+        dirtyFrom_ = from;
+    dirtyTo_ = to;
+    coveredCount_ += to - from;
+}
+
+void RleDecoder::run(uint8_t* indices, uint32_t count, uint8_t value) {
     int32_t end = static_cast<int32_t>(std::min<int64_t>(int64_t{x_} + count, width_));
     if (end > x_) {
         int32_t n = end - x_;
@@ -24,14 +32,12 @@ void RleDecoder::run(uint8_t* indices, uint8_t* covered, uint32_t count, uint8_t
             if (i < n)
                 out[i] = first;
         }
-        if (covered)
-            std::memset(covered + x_, 1, static_cast<size_t>(n));
-        coveredCount_ += n;
+        cover(x_, end);
     }
     x_ = static_cast<int32_t>(std::min<int64_t>(int64_t{x_} + count, width_));
 }
 
-bool RleDecoder::literal(uint8_t* indices, uint8_t* covered, uint32_t count) {
+bool RleDecoder::literal(uint8_t* indices, uint32_t count) {
     // Literal data is padded to a 16-bit boundary.
     size_t bytes = rle4_ ? (count + 1) / 2 : count;
     size_t padded = (bytes + 1) & ~size_t{1};
@@ -49,9 +55,7 @@ bool RleDecoder::literal(uint8_t* indices, uint8_t* covered, uint32_t count) {
             for (int32_t i = 0; i < n; ++i)
                 out[i] = (i & 1) ? (p[i / 2] & 0x0F) : (p[i / 2] >> 4);
         }
-        if (covered)
-            std::memset(covered + x_, 1, static_cast<size_t>(n));
-        coveredCount_ += n;
+        cover(x_, end);
     }
     x_ = static_cast<int32_t>(std::min<int64_t>(int64_t{x_} + pixels, width_));
     if (present < bytes) {
@@ -62,14 +66,16 @@ bool RleDecoder::literal(uint8_t* indices, uint8_t* covered, uint32_t count) {
     return true;
 }
 
-bool RleDecoder::nextRow(uint8_t* indices, uint8_t* covered, bool& whole) {
+bool RleDecoder::nextRow(uint8_t* indices) {
     if (row_ >= rows_)
         return false;
-    if (covered)
-        std::memset(covered, 0, static_cast<size_t>(width_));
+    // Positions only grow within a row, so what the last row covered is one
+    // span from its first covered pixel to its last.
+    if (dirtyTo_ > dirtyFrom_)
+        std::memset(covered_.data() + dirtyFrom_, 0, static_cast<size_t>(dirtyTo_ - dirtyFrom_));
+    dirtyFrom_ = dirtyTo_ = 0;
     coveredCount_ = 0;
     ++row_;
-    whole = false;
     if (finished_)
         return true;
     if (skipRows_ > 0) {
@@ -84,7 +90,7 @@ bool RleDecoder::nextRow(uint8_t* indices, uint8_t* covered, bool& whole) {
         uint8_t count = data_[at_], value = data_[at_ + 1];
         at_ += 2;
         if (count > 0) {
-            run(indices, covered, count, value);
+            run(indices, count, value);
             continue;
         }
         if (value == 0) { // end of line
@@ -109,12 +115,11 @@ bool RleDecoder::nextRow(uint8_t* indices, uint8_t* covered, bool& whole) {
             }
             continue;
         }
-        if (!literal(indices, covered, value)) {
+        if (!literal(indices, value)) {
             finished_ = true;
             break;
         }
     }
-    whole = coveredCount_ == width_;
     return true;
 }
 

@@ -10,33 +10,38 @@
 // row, of the bitmap or of the data) are not covered: drawing leaves the
 // destination there as it was. Runs past the right edge are cut there; the
 // decoder never reads past the data or writes past a row, whatever the data
-// says.
+// says, and a row the data does not reach costs next to nothing, so that
+// the work follows the data, not the size the header claims.
 #pragma once
 
 #include "platform/os/private.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace gdi {
 
 class RleDecoder {
 public:
     RleDecoder(const uint8_t* data, size_t size, bool rle4, int32_t width, int32_t rows)
-        : data_(data), size_(size), rle4_(rle4), width_(width), rows_(rows) {}
+        : data_(data), size_(size), rle4_(rle4), width_(width), rows_(rows), covered_(static_cast<size_t>(width)) {}
 
-    // The next stored row into indices[0, width); covered[x] is set to 1 for
-    // each pixel the row's data set and 0 for the others (covered may be
-    // null). Answers false once every row has been given; whole says
-    // whether the data covered the entire row.
-    bool nextRow(uint8_t* indices, uint8_t* covered, bool& whole);
+    // The next stored row into indices[0, width): only the pixels covered()
+    // marks are set. Answers false once every row has been given.
+    bool nextRow(uint8_t* indices);
+    // Per pixel of the last row, 1 where its data set it.
+    const uint8_t* covered() const { return covered_.data(); }
+    // How many pixels of the last row were set: 0 for none, width for all.
+    int32_t coveredCount() const { return coveredCount_; }
     // The stored row the next call gives.
     int32_t nextRowIndex() const { return row_; }
 
 private:
-    void run(uint8_t* indices, uint8_t* covered, uint32_t count, uint8_t value);
+    void run(uint8_t* indices, uint32_t count, uint8_t value);
     // Literal pixels; false when the data ends inside them.
-    bool literal(uint8_t* indices, uint8_t* covered, uint32_t count);
+    bool literal(uint8_t* indices, uint32_t count);
+    void cover(int32_t from, int32_t to);
 
     const uint8_t* data_;
     size_t size_;
@@ -51,6 +56,9 @@ private:
     // has ended (end of bitmap, or no more bytes).
     int32_t skipRows_ = 0;
     bool finished_ = false;
+    // Only the part of the coverage the last row set is cleared.
+    std::vector<uint8_t> covered_;
+    int32_t dirtyFrom_ = 0, dirtyTo_ = 0;
 };
 
 } // namespace gdi
