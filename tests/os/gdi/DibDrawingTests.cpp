@@ -169,7 +169,7 @@ protected:
 
 void DibDrawing::runCases(gdi::PixelFormat format, Call call) {
     const DWORD rops[] = {SRCCOPY, SRCAND, SRCPAINT, SRCINVERT, NOTSRCCOPY, MERGECOPY, PATINVERT, 0x00B8074Au};
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const Format& f = Formats[static_cast<size_t>(round) % std::size(Formats)];
         SCOPED_TRACE(testing::Message() << "round " << round << " bits " << f.bitCount << " core " << f.core);
         HBITMAP bitmap = 0;

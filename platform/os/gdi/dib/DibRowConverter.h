@@ -14,7 +14,9 @@
 #include "platform/os/private.h"
 
 #include "platform/os/gdi/dib/DibInfo.h"
+#include "platform/os/gdi/dib/IndexLookup.h"
 #include "platform/os/gdi/palette/DeviceColors.h"
+#include "platform/os/gdi/stretch/StretchGeometry.h"
 
 #include <array>
 #include <cstdint>
@@ -32,16 +34,20 @@ public:
     void convert(const uint8_t* row, int32_t x, int32_t n, Pixel* out);
     // The pixels at columns[0, n) of row into out[0, n).
     void gather(const uint8_t* row, const int32_t* columns, int32_t n, Pixel* out);
+    // The pixels at step.column(0, n) of row into out[0, n).
+    void gatherStepped(const uint8_t* row, const ColumnStep& step, int32_t n, Pixel* out);
 
     // The ready value of colour-table index i (bitmaps up to 8 bits).
     Pixel tableValue(unsigned i) const { return table_[i & 0xFF]; }
 
 private:
+    template <class Columns> void gatherAt(const uint8_t* row, int32_t n, Pixel* out, Columns columns);
     Pixel trueColor(uint32_t rgb);
 
     int bitCount_;
     const DeviceColors& colors_;
     std::array<Pixel, 256> table_{};
+    IndexLookup<Pixel> lookup_;
     // Onto the 8-bit screen: colours already matched, by a hash of the
     // colour; each slot holds the colour (bit 24 set when used) and its index.
     struct CacheSlot {

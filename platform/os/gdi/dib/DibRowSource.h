@@ -32,7 +32,9 @@ public:
 
     int32_t width() const { return image_.info.width; }
     int32_t height() const { return image_.info.height; }
-    bool bottomUp() const { return !image_.info.topDown; }
+    // Only a decoder needs its stored order; uncompressed rows go in the
+    // destination's order, which streams the larger of the two forward.
+    bool bottomUp() const { return rle_ && !image_.info.topDown; }
 
     bool select(int32_t y) {
         int32_t stored = image_.info.storedRow(y);
@@ -46,6 +48,7 @@ public:
     }
     void convert(int32_t x, int32_t n, Pixel* out) { converter_.convert(row_, x, n, out); }
     void gather(const int32_t* columns, int32_t n, Pixel* out) { converter_.gather(row_, columns, n, out); }
+    void gatherStepped(const ColumnStep& step, int32_t n, Pixel* out) { converter_.gatherStepped(row_, step, n, out); }
     const uint8_t* covered() const { return covered_; }
 
 private:

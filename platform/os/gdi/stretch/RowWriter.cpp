@@ -21,6 +21,7 @@ RowWriter<Pixel>::RowWriter(Surface& dest, const Region& clip, int32_t left, int
     area.intersect(IntRect{left, INT32_MIN / 2, right, INT32_MAX / 2});
     area.intersect(dest.bounds());
     rects_ = area.rects();
+    wholeRows_ = rects_.size() == 1 && rects_[0].left == left && rects_[0].right == right;
 }
 
 // The clip's rectangles come in bands of equal top and bottom, sorted, so
@@ -33,6 +34,8 @@ template <class Pixel> template <class F> void RowWriter<Pixel>::forEachSpan(int
 }
 
 template <class Pixel> bool RowWriter<Pixel>::rowVisible(int32_t y) const {
+    if (wholeRows_)
+        return y >= rects_[0].top && y < rects_[0].bottom;
     bool any = false;
     forEachSpan(y, [&](int32_t, int32_t) { any = true; });
     return any;
@@ -50,6 +53,8 @@ template <class Pixel> void RowWriter<Pixel>::noteDrawn(int32_t y, int32_t from,
 template <class Pixel> Pixel* RowWriter<Pixel>::directRow(int32_t y) {
     if (rop_ != SourceCopy)
         return nullptr;
+    if (wholeRows_)
+        return rowVisible(y) ? dest_.template rowAs<Pixel>(y) + left_ : nullptr;
     int spans = 0;
     bool whole = false;
     forEachSpan(y, [&](int32_t from, int32_t to) {

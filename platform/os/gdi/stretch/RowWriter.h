@@ -44,6 +44,9 @@ private:
 
     Surface& dest_;
     std::vector<IntRect> rects_;
+    // The common case of a clip that is one rectangle as wide as the rows:
+    // a row is in or out whole, with no search.
+    bool wholeRows_ = false;
     int32_t left_, right_;
     uint8_t rop_;
     const Pattern* pattern_;

@@ -33,6 +33,10 @@ public:
         for (int32_t i = 0; i < n; ++i)
             out[i] = row_[columns[i]];
     }
+    void gatherStepped(const ColumnStep& step, int32_t n, Pixel* out) {
+        for (int32_t i = 0; i < n; ++i)
+            out[i] = row_[step.column(i)];
+    }
     const uint8_t* covered() const { return nullptr; }
 
 private:

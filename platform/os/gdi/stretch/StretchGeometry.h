@@ -23,13 +23,41 @@ namespace gdi {
 // SetStretchBltMode's modes.
 enum class StretchMode : uint8_t { AndScans = 1, OrScans = 2, DeleteScans = 3 };
 
+// Source columns that step evenly: column i of a run is
+// base + ((start + i * step) >> 32), the step negative where the run mirrors.
+struct ColumnStep {
+    int32_t base = 0;
+    int64_t start = 0;
+    int64_t step = 0;
+    int32_t column(int32_t i) const { return base + static_cast<int32_t>((start + i * step) >> 32); }
+};
+
 struct AxisMap {
-    int32_t destLength = 1;
-    int32_t sourceLength = 1;
+    AxisMap(int32_t destination, int32_t source)
+        : destLength(destination), sourceLength(source),
+          step(static_cast<int64_t>(((static_cast<uint64_t>(source) << 32) + static_cast<uint64_t>(destination) - 1) /
+                                    static_cast<uint64_t>(destination))),
+          stepExact(destination <= MaxStepLength && source <= MaxStepLength) {}
+
+    // floor(k * sourceLength / destLength) is (k * step) >> 32 for every k
+    // up to destLength, without a division: the step is the ratio rounded
+    // up in 32.32 fixed point, whose error times k stays below
+    // 1 / destLength, the least distance of k * sourceLength / destLength
+    // from the next integer, while both lengths are at most 65536.
+    static constexpr int32_t MaxStepLength = 65536;
+
+    int32_t destLength;
+    int32_t sourceLength;
+    int64_t step;
+    bool stepExact;
 
     // The first source pixel of destination pixel k, and the end of its
     // group (at least one past the first).
-    int32_t first(int32_t k) const { return static_cast<int32_t>(static_cast<int64_t>(k) * sourceLength / destLength); }
+    int32_t first(int32_t k) const {
+        if (stepExact)
+            return static_cast<int32_t>((k * step) >> 32);
+        return static_cast<int32_t>(static_cast<int64_t>(k) * sourceLength / destLength);
+    }
     int32_t end(int32_t k) const { return std::max(first(k) + 1, first(k + 1)); }
     bool isIdentity() const { return destLength == sourceLength; }
 };

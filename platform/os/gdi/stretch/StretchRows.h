@@ -11,6 +11,7 @@
 //                                           // when the row has no pixels
 //   void convert(int32_t x, int32_t n, Pixel* out);  // columns [x, x + n)
 //   void gather(const int32_t* columns, int32_t n, Pixel* out);
+//   void gatherStepped(const ColumnStep& step, int32_t n, Pixel* out);
 //   const uint8_t* covered() const;         // of the selected row, per
 //                                           // column; null when all are
 // Pixels a source does not cover, and destination pixels whose source
@@ -92,8 +93,15 @@ private:
             columns_[static_cast<size_t>(i)] = first;
             groupEnds_[static_cast<size_t>(i)] = end;
         }
-        // One to one: a plain run of source columns.
+        // One to one: a plain run of source columns; otherwise, where every
+        // column is one of the source's, an even step through them.
         contiguous_ = allValid_ && !combineX_ && xMap_.isIdentity() && !g_.mirrorX;
+        stepped_ = allValid_ && !combineX_ && !contiguous_ && xMap_.stepExact;
+        if (stepped_) {
+            int64_t step = xMap_.step;
+            int32_t k0 = g_.columnIndex(writer_.left());
+            columnStep_ = {g_.source.left, k0 * step, g_.mirrorX ? -step : step};
+        }
         if (spanStart_ > spanEnd_)
             spanStart_ = spanEnd_ = 0;
         row_.resize(static_cast<size_t>(n));
@@ -115,6 +123,14 @@ private:
             if (!sourceCovered)
                 return true;
             std::memcpy(covered, sourceCovered + columns_[0], static_cast<size_t>(n));
+            return false;
+        }
+        if (stepped_) {
+            source_.gatherStepped(columnStep_, n, out);
+            if (!sourceCovered)
+                return true;
+            for (int32_t i = 0; i < n; ++i)
+                covered[i] = sourceCovered[columns_[static_cast<size_t>(i)]];
             return false;
         }
         if (!combineX_) {
@@ -228,6 +244,8 @@ private:
     std::vector<uint8_t> valid_;
     bool allValid_ = true;
     bool contiguous_ = false;
+    bool stepped_ = false;
+    ColumnStep columnStep_;
     int32_t spanStart_ = 0, spanEnd_ = 0;
     std::vector<Pixel> row_, accumulator_, span_;
     std::vector<uint8_t> rowCovered_, accumulatorCovered_;
