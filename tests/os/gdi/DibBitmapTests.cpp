@@ -4,8 +4,10 @@
 #include "DibTestSupport.h"
 #include "GdiFixture.h"
 
+#include "platform/os/gdi/dc/DeviceContext.h"
 #include "platform/os/gdi/objects/Bitmap.h"
 
+#include <cstring>
 #include <random>
 
 namespace {
@@ -288,6 +290,62 @@ TEST_F(DibBitmaps, DibPatternBrushesPaintTheirTopLeftCornerThroughTheDCsPalette)
     SelectPalette(dc, static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
     DeleteObject(palette);
     release(dc);
+}
+
+// The DIB and stretching calls place their rectangles through the DC's
+// coordinate transform: its origins, a window DC's place on the screen, and
+// a mapping whose y axis grows upwards, which turns the picture over.
+TEST_F(DibBitmaps, DrawingCallsFollowTheDCsTransform) {
+    Dib d;
+    d.width = 2;
+    d.height = 2;
+    d.bitCount = 24;
+    d.pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}; // top row red, green
+    GlobalBytes info(d.info()), bits(d.bits());
+    auto pixelAt = [&](int x, int y) {
+        const host::Surface& s = host_->screen();
+        uint32_t v;
+        std::memcpy(&v, s.pixels + static_cast<size_t>(y) * s.pitch + static_cast<size_t>(x) * 4, 4);
+        return v & 0xFFFFFF;
+    };
+    // A window's DC 10 pixels right and 5 down on the screen, its window
+    // origin at (3, 1) and its viewport at (1, 2): logical (4, 3) is
+    // device (2, 4), screen (12, 9).
+    HDC dc = gdi::openScreenDC(0, POINT{10, 5}, gdi::Region(gdi::IntRect{0, 0, 64, 48}));
+    SetWindowOrg(dc, 3, 1);
+    SetViewportOrg(dc, 1, 2);
+    EXPECT_EQ(SetDIBitsToDevice(dc, 4, 3, 2, 2, 0, 0, 0, 2, bits.data(), info.info(), DIB_RGB_COLORS), 2);
+    EXPECT_EQ(pixelAt(12, 9), 0xFF0000u);
+    EXPECT_EQ(pixelAt(13, 10), 0xFFFFFFu);
+    EXPECT_EQ(StretchDIBits(dc, 4, 7, 4, 4, 0, 0, 2, 2, bits.data(), info.info(), DIB_RGB_COLORS, SRCCOPY), 2);
+    EXPECT_EQ(pixelAt(12, 13), 0xFF0000u);
+    EXPECT_EQ(pixelAt(15, 16), 0xFFFFFFu);
+    // StretchBlt from that window onto a bitmap whose DC has origins of its own.
+    HDC memory = memoryDC(8, 8);
+    SetViewportOrg(memory, 2, 0);
+    EXPECT_TRUE(StretchBlt(memory, 0, 0, 2, 2, dc, 4, 7, 4, 4, SRCCOPY));
+    EXPECT_EQ(GetPixel(memory, 0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(GetPixel(memory, 1, 1), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(memory, -2, 0), RGB(255, 255, 255)) << "logical -2 is device 0, left as it was";
+    // A y axis that grows upwards: the DIB's top row goes to the bottom of
+    // the device rectangle.
+    gdi::DeviceContext* device = gdi::dcOf(memory);
+    gdi::Mapping up = device->state.mapping;
+    up.viewportOrg = {0, 8};
+    up.viewportExt = {1, -1};
+    device->setMapping(up);
+    EXPECT_EQ(StretchDIBits(memory, 0, 0, 2, 2, 0, 0, 2, 2, bits.data(), info.info(), DIB_RGB_COLORS, SRCCOPY), 2);
+    gdi::Surface& s = surfaceOf(gdi::lookup<gdi::Bitmap>(device->state.bitmap)->handle());
+    EXPECT_EQ(s.pixel(0, 7), 0xFF0000u) << "turned over";
+    EXPECT_EQ(s.pixel(0, 6), 0x0000FFu);
+    release(memory);
+    gdi::closeScreenDC(dc);
+}
+
+TEST_F(DibBitmaps, RasterCapsOfferTheDIBAndStretchingCalls) {
+    INT caps = GetDeviceCaps(screen(), RASTERCAPS);
+    for (INT bit : {RC_DI_BITMAP, RC_DIBTODEV, RC_STRETCHBLT, RC_STRETCHDIB})
+        EXPECT_NE(caps & bit, 0) << bit;
 }
 
 } // namespace

@@ -83,7 +83,8 @@ INT GetDeviceCaps(HDC handle, INT index) {
     case CLIPCAPS:
         return CP_RECTANGLE;
     case RASTERCAPS:
-        return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | (palette ? RC_PALETTE : 0);
+        return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB |
+               (palette ? RC_PALETTE : 0);
     case ASPECTX:
     case ASPECTY:
         return 36;
