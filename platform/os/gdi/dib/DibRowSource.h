@@ -9,7 +9,7 @@
 #include "platform/os/gdi/dib/DibRowConverter.h"
 #include "platform/os/gdi/dib/RleDecoder.h"
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace gdi {
@@ -24,8 +24,9 @@ public:
         : image_(image), converter_(image.info, image.info.isCompressed() ? 8 : image.info.bitCount, colors),
           firstStored_(firstStored), storedCount_(storedCount) {
         if (image.info.isCompressed()) {
-            rle_.emplace(image.bits, image.rleBytes(), image.info.compression == DibCompression::Rle4, image.info.width,
-                         image.info.height);
+            rle_ = std::make_unique<RleDecoder>(image.bits, image.rleBytes(),
+                                                image.info.compression == DibCompression::Rle4, image.info.width,
+                                                image.info.height);
             indices_.assign(static_cast<size_t>(image.info.width), 0);
         }
     }
@@ -73,7 +74,7 @@ private:
     int32_t firstStored_, storedCount_;
     const uint8_t* row_ = nullptr;
     const uint8_t* covered_ = nullptr;
-    std::optional<RleDecoder> rle_;
+    std::unique_ptr<RleDecoder> rle_;
     std::vector<uint8_t> indices_;
     int32_t decoded_ = -1;
 };

@@ -6,7 +6,7 @@
 // forward through its stored rows), so the destination rows are visited in
 // that order. A source is any type with:
 //   int32_t width() const, height() const;  // its pixels
-//   bool bottomUp() const;                  // rows from the bottom up
+//   bool bottomUp() const;                  // rows come cheapest bottom first
 //   bool select(int32_t y);                 // row y (0 = top) next; false
 //                                           // when the row has no pixels
 //   void convert(int32_t x, int32_t n, Pixel* out);  // columns [x, x + n)
