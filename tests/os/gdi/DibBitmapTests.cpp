@@ -263,6 +263,9 @@ TEST_F(DibBitmaps, DibPatternBrushesPaintTheirTopLeftCornerThroughTheDCsPalette)
         LOGBRUSH lb;
         GetObject(brush, sizeof lb, &lb);
         EXPECT_EQ(lb.lbStyle, static_cast<UINT>(BS_DIBPATTERN));
+        HBRUSH same = CreateBrushIndirect(&lb);
+        EXPECT_NE(same, 0) << "the same brush from its description";
+        DeleteObject(same);
         HGDIOBJ old = SelectObject(dc, brush);
         SetBrushOrg(dc, 0, 0);
         PatBlt(dc, 0, 0, 24, 20, PATCOPY);

@@ -196,6 +196,8 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush) {
         return CreateHatchBrush(brush->lbHatch, brush->lbColor);
     case BS_PATTERN:
         return CreatePatternBrush(static_cast<HBITMAP>(brush->lbHatch));
+    case BS_DIBPATTERN:
+        return CreateDIBPatternBrush(static_cast<HGLOBAL>(brush->lbHatch), static_cast<UINT>(brush->lbColor));
     }
     return 0;
 }
