@@ -2,6 +2,7 @@
 
 #include "platform/os/api/gdi.h"
 #include "platform/os/user/controls/button/Button.h"
+#include "platform/os/user/controls/scrollbar/ScrollBarControl.h"
 #include "platform/os/user/controls/static/Static.h"
 #include "platform/os/user/desktop/DesktopWindow.h"
 #include "platform/os/user/dialog/DialogState.h"
@@ -21,6 +22,7 @@ const SystemClass kSystemClasses[] = {
     {kDialogClass,    DefDlgProc,          CS_SAVEBITS | CS_DBLCLKS,  DLGWINDOWEXTRA, IDC_ARROW, nullptr, nullptr},
     {kButtonClass,    buttonWindowProc,    CS_DBLCLKS,                0,              IDC_ARROW, nullptr, nullptr},
     {kStaticClass,    staticWindowProc,    0,                         0,              IDC_ARROW, nullptr, nullptr},
+    {kScrollBarClass, scrollBarWindowProc, CS_DBLCLKS,                0,              IDC_ARROW, dumpScrollBar, nullptr},
     {kPopupMenuClass, popupMenuWindowProc, CS_SAVEBITS,               0,              IDC_ARROW, nullptr, nullptr},
 };
 // clang-format on

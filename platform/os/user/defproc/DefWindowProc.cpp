@@ -8,6 +8,7 @@
 #include "platform/os/user/metrics/SystemColors.h"
 #include "platform/os/user/nonclient/Frame.h"
 #include "platform/os/user/paint/Painting.h"
+#include "platform/os/user/scroll/WindowScrollBars.h"
 #include "platform/os/user/window/Placement.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
@@ -131,6 +132,12 @@ void nonClientButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
         if (trackCaptionButton(w, HTMAXBUTTON))
             SendMessage(h, WM_SYSCOMMAND, IsZoomed(h) ? SC_RESTORE : SC_MAXIMIZE, lParam);
         break;
+    case HTHSCROLL:
+        SendMessage(h, WM_SYSCOMMAND, SC_HSCROLL | HTHSCROLL, lParam);
+        break;
+    case HTVSCROLL:
+        SendMessage(h, WM_SYSCOMMAND, SC_VSCROLL | HTVSCROLL, lParam);
+        break;
     default:
         break;
     }
@@ -138,6 +145,11 @@ void nonClientButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
 
 void nonClientDoubleClick(Window* w, WPARAM hit, LPARAM lParam) {
     HWND h = w->handle;
+    // The second press of a double click on a scroll bar presses it again.
+    if (INT(hit) == HTHSCROLL || INT(hit) == HTVSCROLL) {
+        nonClientButtonDown(w, hit, lParam);
+        return;
+    }
     if (INT(hit) == HTSYSMENU && (w->style & WS_SYSMENU)) {
         SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, lParam);
         return;
@@ -168,6 +180,10 @@ void systemCommand(Window* w, WPARAM command, LPARAM lParam) {
         break;
     case SC_CLOSE:
         SendMessage(h, WM_CLOSE, 0, 0);
+        break;
+    case SC_HSCROLL:
+    case SC_VSCROLL:
+        trackWindowScrollBar(h, (command & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ, pointOf(lParam));
         break;
     case SC_MOUSEMENU:
         if (w->style & WS_SYSMENU)

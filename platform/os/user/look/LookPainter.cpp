@@ -4,6 +4,8 @@
 #include "platform/os/user/metrics/SystemColors.h"
 #include "platform/os/windows.h"
 
+#include <algorithm>
+
 namespace user {
 
 void LookPainter::fill(const RECT& area, int color) { FillRect(dc_, &area, systemColorBrush(color)); }
@@ -140,19 +142,22 @@ void LookPainter::arrow(int x, int tipY, bool up, int rows) {
     }
 }
 
-void LookPainter::captionBox(const RECT& box, CaptionGlyph glyph, bool pressed) {
+void LookPainter::raisedBox(const RECT& box, bool pressed) {
     fill(box, COLOR_BTNFACE);
     int l = box.left, t = box.top, r = box.right, b = box.bottom;
     if (pressed) {
         pressedEdge(box);
-    } else {
-        // One pixel of highlight and two of shadow, the shadow over the
-        // highlight's ends.
-        horizontalLine(l, r - 1, t, COLOR_BTNHIGHLIGHT);
-        verticalLine(l, t, b - 1, COLOR_BTNHIGHLIGHT);
-        fill(l, b - 2, r, b, COLOR_BTNSHADOW);
-        fill(r - 2, t, r, b, COLOR_BTNSHADOW);
+        return;
     }
+    horizontalLine(l, r - 1, t, COLOR_BTNHIGHLIGHT);
+    verticalLine(l, t, b - 1, COLOR_BTNHIGHLIGHT);
+    fill(l, b - 2, r, b, COLOR_BTNSHADOW);
+    fill(r - 2, t, r, b, COLOR_BTNSHADOW);
+}
+
+void LookPainter::captionBox(const RECT& box, CaptionGlyph glyph, bool pressed) {
+    raisedBox(box, pressed);
+    int l = box.left, t = box.top, r = box.right, b = box.bottom;
     int shift = pressed ? 1 : 0;
     int cx = (l + r) / 2 - 1 + shift, cy = (t + b) / 2 - 1 + shift;
     switch (glyph) {
@@ -179,5 +184,34 @@ void LookPainter::menuCheckMark(const RECT& item, int checkColumnWidth, int colo
     for (int i = 0; i < 7; ++i)
         fill(x0 + i, yMid + rows[i][0] - 2, x0 + i + 1, yMid + rows[i][1] - 1, color);
 }
+
+void LookPainter::scrollArrow(const RECT& face, ArrowDirection direction, bool pressed, bool enabled) {
+    raisedBox(face, pressed);
+    int w = face.right - face.left, h = face.bottom - face.top;
+    // Rows of 1, 3, 5 and 7 pixels on the bar's usual 16-pixel faces, fewer
+    // on smaller ones.
+    int rows = std::min(4, (std::min(w, h) - 4) / 2);
+    if (rows < 1)
+        return;
+    int shift = pressed ? 1 : 0;
+    int color = enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT;
+    // The middle of the face inside its bevel.
+    int cx = face.left + (w - 2) / 2 + shift, cy = face.top + (h - 2) / 2 + shift;
+    if (direction == ArrowDirection::Up || direction == ArrowDirection::Down) {
+        int top = face.top + 1 + (h - 3 - rows) / 2 + shift;
+        for (int i = 0; i < rows; ++i) {
+            int y = direction == ArrowDirection::Up ? top + i : top + rows - 1 - i;
+            horizontalLine(cx - i, cx + i + 1, y, color);
+        }
+    } else {
+        int left = face.left + 1 + (w - 3 - rows) / 2 + shift;
+        for (int i = 0; i < rows; ++i) {
+            int x = direction == ArrowDirection::Left ? left + i : left + rows - 1 - i;
+            verticalLine(x, cy - i, cy + i + 1, color);
+        }
+    }
+}
+
+void LookPainter::scrollThumb(const RECT& face) { raisedBox(face, false); }
 
 } // namespace user

@@ -63,7 +63,18 @@ public:
     // left.
     void menuCheckMark(const RECT& item, int checkColumnWidth, int color);
 
+    enum class ArrowDirection { Up, Down, Left, Right };
+    // A scroll bar's arrow: a raised face (pressed: sunk, the arrow moved
+    // down and right) with its black arrow, grey when the arrow is disabled.
+    void scrollArrow(const RECT& face, ArrowDirection direction, bool pressed, bool enabled);
+    // A scroll bar's thumb, and the box of a size grip: a raised face.
+    void scrollThumb(const RECT& face);
+
 private:
+    // The face of the caption and scroll-bar boxes: one pixel of highlight
+    // and two of shadow, the shadow over the highlight's ends; pressed, one
+    // line of shadow along the top and the left.
+    void raisedBox(const RECT& box, bool pressed);
     void bevel(const RECT& area, int width, int topLeft, int bottomRight);
     // A triangle of rows 1, 3, 5, ... wide pointing up or down, tip at (x, tipY).
     void arrow(int x, int tipY, bool up, int rows);

@@ -7,6 +7,7 @@
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/nonclient/Frame.h"
+#include "platform/os/user/scroll/WindowScrollBars.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/windows.h"
 
@@ -80,10 +81,7 @@ void paintFrame(Window* w, HDC dc) {
     paintCaption(w, dc);
     if (!IsRectEmpty(&f.menuBar))
         paintMenuBar(w->handle, dc, f.menuBar);
-    if (!IsRectEmpty(&f.verticalScroll))
-        LookPainter(dc).fill(f.verticalScroll, COLOR_SCROLLBAR);
-    if (!IsRectEmpty(&f.horizontalScroll))
-        LookPainter(dc).fill(f.horizontalScroll, COLOR_SCROLLBAR);
+    paintWindowScrollBars(w->handle, dc, f);
 }
 
 RECT systemMenuBoxRect(HWND hwnd) {

@@ -1,57 +1,85 @@
 // The scroll-bar functions. A window's own bars follow its WS_HSCROLL and
 // WS_VSCROLL style bits: setting a range of 0 to 0 hides the bar, another
-// range shows it.
+// range shows it. Changes are drawn at once over the bar alone; only
+// showing or hiding a bar lays the window's frame out again.
 #include "platform/os/api/scrollbar.h"
-#include "platform/os/api/paint.h"
 #include "platform/os/api/styles.h"
 #include "platform/os/api/window.h"
-#include "platform/os/user/nonclient/Frame.h"
+#include "platform/os/user/controls/scrollbar/ScrollBarControl.h"
+#include "platform/os/user/scroll/ScrollBar.h"
 #include "platform/os/user/scroll/ScrollBarState.h"
 #include "platform/os/user/window/Window.h"
+#include "platform/os/user/window/WindowClass.h"
 
 #include <algorithm>
 
 namespace user {
 
 ScrollBarValues* scrollBarValues(HWND hwnd, INT fnBar) {
-    ScrollBarState* state = windowState<ScrollBarState>(hwnd);
-    if (!state)
+    Window* w = windowOf(hwnd);
+    if (!w || (fnBar != SB_HORZ && fnBar != SB_VERT && fnBar != SB_CTL))
         return nullptr;
+    if (fnBar == SB_CTL && !(w->windowClass && w->windowClass->name == kScrollBarClass))
+        return nullptr;
+    ScrollBarState* state = w->states.find<ScrollBarState>();
+    if (!state) {
+        state = &w->states.make<ScrollBarState>();
+        if (w->style & WS_HSCROLL)
+            state->horizontal.maxPos = 100;
+        if (w->style & WS_VSCROLL)
+            state->vertical.maxPos = 100;
+    }
     switch (fnBar) {
     case SB_HORZ:
         return &state->horizontal;
     case SB_VERT:
         return &state->vertical;
-    case SB_CTL:
-        return &state->control;
     default:
-        return nullptr;
+        return &state->control;
     }
 }
 
 namespace {
 
-DWORD styleBitOf(INT fnBar) { return fnBar == SB_HORZ ? WS_HSCROLL : fnBar == SB_VERT ? WS_VSCROLL : 0; }
-
-// Shows or hides a window's own bar by its style bit and lays the frame out
-// again when that changed.
-void showWindowBar(HWND hwnd, INT fnBar, bool show) {
-    const DWORD bit = styleBitOf(fnBar);
-    if (!bit)
-        return;
-    const DWORD style = DWORD(GetWindowLong(hwnd, GWL_STYLE));
-    const DWORD wanted = show ? (style | bit) : (style & ~bit);
-    if (wanted == style)
-        return;
-    SetWindowLong(hwnd, GWL_STYLE, LONG(wanted));
-    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+DWORD styleBitsOf(INT fnBar) {
+    switch (fnBar) {
+    case SB_HORZ:
+        return WS_HSCROLL;
+    case SB_VERT:
+        return WS_VSCROLL;
+    case SB_BOTH:
+        return WS_HSCROLL | WS_VSCROLL;
+    default:
+        return 0;
+    }
 }
 
-void redrawBar(HWND hwnd, INT fnBar) {
-    if (fnBar == SB_CTL)
-        InvalidateRect(hwnd, nullptr, TRUE);
-    else
-        redrawFrame(hwnd);
+// Shows or hides a window's own bars by their style bits, all in one new
+// layout of the frame; true when that changed anything.
+bool showWindowBars(HWND hwnd, DWORD bits, bool show) {
+    if (!bits || !IsWindow(hwnd))
+        return false;
+    const DWORD style = DWORD(GetWindowLong(hwnd, GWL_STYLE));
+    const DWORD wanted = show ? (style | bits) : (style & ~bits);
+    if (wanted == style)
+        return false;
+    SetWindowLong(hwnd, GWL_STYLE, LONG(wanted));
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    return true;
+}
+
+INT clampedPosition(const ScrollBarValues& bar, INT pos) {
+    return std::clamp(pos, bar.minPos, std::max(bar.minPos, bar.maxPos));
+}
+
+bool enableArrows(HWND hwnd, INT fnBar, UINT flags) {
+    ScrollBarValues* bar = scrollBarValues(hwnd, fnBar);
+    const UINT disabled = flags & ESB_DISABLE_BOTH;
+    if (!bar || bar->disabledArrows == disabled)
+        return false;
+    bar->disabledArrows = disabled;
+    ScrollBar(hwnd, fnBar).redraw();
+    return true;
 }
 
 } // namespace
@@ -65,9 +93,9 @@ INT SetScrollPos(HWND hwnd, INT fnBar, INT nPos, BOOL fRedraw) {
     if (!bar)
         return 0;
     const INT previous = bar->pos;
-    bar->pos = std::clamp(nPos, bar->minPos, std::max(bar->minPos, bar->maxPos));
+    bar->pos = user::clampedPosition(*bar, nPos);
     if (fRedraw && bar->pos != previous)
-        user::redrawBar(hwnd, fnBar);
+        user::ScrollBar(hwnd, fnBar).redraw();
     return previous;
 }
 
@@ -82,11 +110,12 @@ void SetScrollRange(HWND hwnd, INT fnBar, INT nMin, INT nMax, BOOL fRedraw) {
         return;
     bar->minPos = nMin;
     bar->maxPos = nMax;
-    bar->pos = std::clamp(bar->pos, nMin, std::max(nMin, nMax));
-    if (fnBar != SB_CTL)
-        user::showWindowBar(hwnd, fnBar, !(nMin == 0 && nMax == 0));
+    bar->pos = user::clampedPosition(*bar, bar->pos);
+    // A bar that appears or goes is drawn with the frame's new layout.
+    if (user::showWindowBars(hwnd, user::styleBitsOf(fnBar), !(nMin == 0 && nMax == 0)))
+        return;
     if (fRedraw)
-        user::redrawBar(hwnd, fnBar);
+        user::ScrollBar(hwnd, fnBar).redraw();
 }
 
 void GetScrollRange(HWND hwnd, INT fnBar, INT* lpnMinPos, INT* lpnMaxPos) {
@@ -98,27 +127,18 @@ void GetScrollRange(HWND hwnd, INT fnBar, INT* lpnMinPos, INT* lpnMaxPos) {
 }
 
 void ShowScrollBar(HWND hwnd, INT fnBar, BOOL fShow) {
-    if (!IsWindow(hwnd))
-        return;
     if (fnBar == SB_CTL) {
-        ShowWindow(hwnd, fShow ? SW_SHOW : SW_HIDE);
+        if (user::scrollBarValues(hwnd, SB_CTL))
+            ShowWindow(hwnd, fShow ? SW_SHOW : SW_HIDE);
         return;
     }
-    if (fnBar == SB_BOTH) {
-        user::showWindowBar(hwnd, SB_HORZ, fShow);
-        user::showWindowBar(hwnd, SB_VERT, fShow);
-        return;
-    }
-    user::showWindowBar(hwnd, fnBar, fShow);
+    user::showWindowBars(hwnd, user::styleBitsOf(fnBar), fShow != FALSE);
 }
 
 BOOL EnableScrollBar(HWND hwnd, INT fnBar, UINT fuArrowFlags) {
-    if (fnBar == SB_BOTH)
-        return EnableScrollBar(hwnd, SB_HORZ, fuArrowFlags) && EnableScrollBar(hwnd, SB_VERT, fuArrowFlags);
-    ScrollBarValues* bar = user::scrollBarValues(hwnd, fnBar);
-    if (!bar || bar->disabledArrows == (fuArrowFlags & ESB_DISABLE_BOTH))
-        return FALSE;
-    bar->disabledArrows = fuArrowFlags & ESB_DISABLE_BOTH;
-    user::redrawBar(hwnd, fnBar);
-    return TRUE;
+    if (fnBar != SB_BOTH)
+        return user::enableArrows(hwnd, fnBar, fuArrowFlags) ? TRUE : FALSE;
+    const bool horizontal = user::enableArrows(hwnd, SB_HORZ, fuArrowFlags);
+    const bool vertical = user::enableArrows(hwnd, SB_VERT, fuArrowFlags);
+    return horizontal || vertical ? TRUE : FALSE;
 }
