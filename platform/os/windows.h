@@ -12,6 +12,7 @@
 #include "platform/os/api/messagebox.h"
 #include "platform/os/api/messages.h"
 #include "platform/os/api/metrics.h"
+#include "platform/os/api/ownerdraw.h"
 #include "platform/os/api/paint.h"
 #include "platform/os/api/pointers.h"
 #include "platform/os/api/rectangles.h"

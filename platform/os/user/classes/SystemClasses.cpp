@@ -20,7 +20,7 @@ const SystemClass kSystemClasses[] = {
     // name           procedure            style                      extra bytes     cursor     dump     shutdown
     {kDesktopClass,   desktopWindowProc,   0,                         0,              IDC_ARROW, nullptr, nullptr},
     {kDialogClass,    DefDlgProc,          CS_SAVEBITS | CS_DBLCLKS,  DLGWINDOWEXTRA, IDC_ARROW, nullptr, nullptr},
-    {kButtonClass,    buttonWindowProc,    CS_DBLCLKS,                0,              IDC_ARROW, nullptr, nullptr},
+    {kButtonClass,    buttonWindowProc,    CS_DBLCLKS,                0,              IDC_ARROW, dumpButton, nullptr},
     {kStaticClass,    staticWindowProc,    0,                         0,              IDC_ARROW, nullptr, nullptr},
     {kScrollBarClass, scrollBarWindowProc, CS_DBLCLKS,                0,              IDC_ARROW, dumpScrollBar, nullptr},
     {kPopupMenuClass, popupMenuWindowProc, CS_SAVEBITS,               0,              IDC_ARROW, nullptr, nullptr},

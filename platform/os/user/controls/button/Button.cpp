@@ -1,5 +1,6 @@
 // The "button" class: push buttons, check boxes, radio buttons and group
-// boxes, drawn in the platform's look.
+// boxes, drawn in the platform's look, and buttons drawn by their parent
+// (BS_OWNERDRAW) through WM_DRAWITEM.
 #include "platform/os/user/controls/button/Button.h"
 
 #include <string>
@@ -39,6 +40,7 @@ bool isCheckBox(UINT kind) {
     return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
 }
 bool isRadio(UINT kind) { return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON; }
+bool reportsDoubleClicks(UINT kind) { return isRadio(kind) || kind == BS_OWNERDRAW || kind == BS_USERBUTTON; }
 
 // The text with its '&' underline, and the focus frame one pixel around it.
 void drawLabel(HDC dc, HWND hwnd, RECT area, UINT format, bool focused, COLORREF ink) {
@@ -118,13 +120,33 @@ void paintGroupBox(HWND hwnd, HDC dc) {
     DrawText(dc, text.c_str(), INT(text.size()), &label, DT_SINGLELINE | DT_LEFT);
 }
 
-void paint(HWND hwnd, HDC dc) {
+// The parent draws the button: all of it, or the change of the pressed
+// look (ODA_SELECT) or of the focus (ODA_FOCUS), with the state after it.
+void drawByOwner(HWND hwnd, HDC dc, UINT action, const ButtonState& s) {
+    HWND parent = GetParent(hwnd);
+    if (!parent)
+        return;
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = GetWindowWord(hwnd, GWW_ID);
+    item.itemAction = action;
+    item.itemState =
+        UINT((s.pushed ? ODS_SELECTED : 0) | (s.focused ? ODS_FOCUS : 0) | (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED));
+    item.hwndItem = hwnd;
+    item.hDC = dc;
+    GetClientRect(hwnd, &item.rcItem);
+    SendMessage(parent, WM_DRAWITEM, item.CtlID, paramFromPointer(&item));
+}
+
+void paint(HWND hwnd, HDC dc, UINT ownerAction) {
     // A copy: asking the parent for colours may change or end the button.
     ButtonState* current = stateOf(hwnd);
     const ButtonState s = current ? *current : ButtonState{};
     HGDIOBJ oldFont = SelectObject(dc, s.font ? HGDIOBJ(s.font) : GetStockObject(SYSTEM_FONT));
     UINT kind = buttonKind(hwnd);
-    if (isPush(kind))
+    if (kind == BS_OWNERDRAW)
+        drawByOwner(hwnd, dc, ownerAction, s);
+    else if (isPush(kind))
         paintPushButton(hwnd, dc, s, kind == BS_DEFPUSHBUTTON);
     else if (isCheckBox(kind))
         paintCheckOrRadio(hwnd, dc, s, false);
@@ -135,11 +157,15 @@ void paint(HWND hwnd, HDC dc) {
     SelectObject(dc, oldFont);
 }
 
-void redraw(HWND hwnd) {
+void paintAll(HWND hwnd, HDC dc) { paint(hwnd, dc, ODA_DRAWENTIRE); }
+
+// Draws the button again at once; an owner-drawn one is asked to draw the
+// change that ownerAction names.
+void redraw(HWND hwnd, UINT ownerAction = ODA_DRAWENTIRE) {
     if (!IsWindowVisible(hwnd))
         return;
     HDC dc = GetDC(hwnd);
-    paint(hwnd, dc);
+    paint(hwnd, dc, ownerAction);
     ReleaseDC(hwnd, dc);
 }
 
@@ -161,11 +187,12 @@ void setPushed(HWND hwnd, bool pushed) {
     ButtonState* s = stateOf(hwnd);
     if (s && s->pushed != pushed) {
         s->pushed = pushed;
-        redraw(hwnd);
+        redraw(hwnd, ODA_SELECT);
     }
 }
 
-// The radio buttons of the group that holds hwnd, the others unchecked.
+// Checks hwnd and unchecks the other radio buttons of its group, which
+// runs from the last WS_GROUP control at or before it to the next one.
 void checkInGroup(HWND hwnd) {
     HWND parent = GetParent(hwnd);
     if (!parent)
@@ -180,8 +207,8 @@ void checkInGroup(HWND hwnd) {
     for (HWND c = first; c; c = GetWindow(c, GW_HWNDNEXT)) {
         if (c != first && (styleOf(c) & WS_GROUP))
             break;
-        if (c != hwnd && buttonKind(c) == BS_AUTORADIOBUTTON)
-            setChecked(c, 0);
+        if (c != hwnd && (SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) && SendMessage(c, BM_GETCHECK, 0, 0))
+            SendMessage(c, BM_SETCHECK, 0, 0);
     }
     setChecked(hwnd, 1);
 }
@@ -227,9 +254,14 @@ LRESULT buttonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return DefWindowProc(hwnd, msg, wParam, lParam);
     switch (msg) {
     case WM_PAINT:
-        return user::paintInPaintDC(hwnd, paint);
+        return user::paintInPaintDC(hwnd, paintAll);
     case WM_ERASEBKGND:
         return 1;
+    case WM_NCHITTEST:
+        // A group box lets the mouse through to the controls it frames.
+        if (buttonKind(hwnd) == BS_GROUPBOX)
+            return HTTRANSPARENT;
+        break;
     case WM_GETDLGCODE:
         return dialogCodeOf(hwnd);
     case WM_SETFONT:
@@ -239,8 +271,15 @@ LRESULT buttonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_GETFONT:
         return s->font;
-    case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        // The second click of a double click on a radio or owner-drawn
+        // button says so; on the other kinds it presses again.
+        if (reportsDoubleClicks(buttonKind(hwnd))) {
+            notifyParent(hwnd, BN_DOUBLECLICKED);
+            return 0;
+        }
+        [[fallthrough]];
+    case WM_LBUTTONDOWN:
         if (buttonKind(hwnd) == BS_GROUPBOX)
             return 0;
         if (GetFocus() != hwnd)
@@ -284,7 +323,7 @@ LRESULT buttonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SETFOCUS:
         s->focused = true;
-        redraw(hwnd);
+        redraw(hwnd, ODA_FOCUS);
         if (HWND parent = GetParent(hwnd); isDialogWindow(parent))
             syncDefaultButton(parent, hwnd);
         return 0;
@@ -295,7 +334,7 @@ LRESULT buttonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             endMousePress(hwnd, false);
         else
             setPushed(hwnd, false);
-        redraw(hwnd);
+        redraw(hwnd, ODA_FOCUS);
         return 0;
     case WM_CANCELMODE:
         if (s->tracking)
@@ -343,6 +382,17 @@ UINT buttonKind(HWND button) {
     if (cls != kButtonClass)
         return 0xFFFF;
     return UINT(styleOf(button) & 0x0F);
+}
+
+std::string dumpButton(HWND button, int depth) {
+    const UINT kind = buttonKind(button);
+    const ButtonState* s = findWindowState<ButtonState>(button);
+    if (!s || !(isCheckBox(kind) || isRadio(kind)))
+        return {};
+    const char* check = s->check == BST_CHECKED         ? "checked"
+                        : s->check == BST_INDETERMINATE ? "indeterminate"
+                                                        : "unchecked";
+    return std::string(size_t(depth) * 2, ' ') + "check=" + check + "\n";
 }
 
 void clickButton(HWND button) {

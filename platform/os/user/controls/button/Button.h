@@ -1,9 +1,11 @@
-// The "button" class: push buttons, check boxes, radio buttons and group
-// boxes.
+// The "button" class: push buttons, check boxes, radio buttons, group
+// boxes and owner-drawn buttons.
 #pragma once
 
 #include "platform/os/private.h"
 #include "platform/os/types.h"
+
+#include <string>
 
 namespace user {
 
@@ -19,5 +21,8 @@ void clickButton(HWND button);
 // The style kind of a button (BS_PUSHBUTTON ... BS_OWNERDRAW), 0xFFFF for a
 // window that is no button.
 UINT buttonKind(HWND button);
+
+// The window dump's line below a check box or radio button: its check.
+std::string dumpButton(HWND button, int depth);
 
 } // namespace user
