@@ -291,6 +291,39 @@ TEST_F(ButtonKindsTest, CheckBoxesAndRadioButtonsInThePlatformsLook) {
     }
 }
 
+TEST_F(ButtonKindsTest, AGroupBoxIsAFrameBrokenByItsCaptionAndShowsNothingWhenHidden) {
+    HDC dc = GetDC(parent);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(parent, dc);
+    const int lineY = tm.tmHeight / 2;
+    for (bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "visible" : "made without WS_VISIBLE");
+        HWND box = CreateWindow("button", "Orientation", WS_CHILD | BS_GROUPBOX | (visible ? WS_VISIBLE : 0), 20, 20,
+                                200, 100, parent, HMENU(9), 0, nullptr);
+        pump();
+        RECT r;
+        GetWindowRect(box, &r);
+        auto at = [&](int x, int y) { return pixel(r.left + x, r.top + y); };
+        const uint32_t line = visible ? sysColor(COLOR_WINDOWFRAME) : sysColor(COLOR_WINDOW);
+        const uint32_t background = sysColor(COLOR_WINDOW);
+        for (int y = lineY; y < 100; y += 7) {
+            EXPECT_EQ(at(0, y), line) << y;
+            EXPECT_EQ(at(199, y), line) << y;
+        }
+        for (int x = 0; x < 200; x += 9)
+            EXPECT_EQ(at(x, 99), line) << x;
+        EXPECT_EQ(at(5, lineY), line) << "the top line up to the caption";
+        EXPECT_EQ(at(6, lineY), background) << "the gap before the caption";
+        EXPECT_EQ(at(195, lineY), line) << "and after it";
+        EXPECT_EQ(at(1, lineY - 1), background) << "nothing above the line";
+        DestroyWindow(box);
+        pump();
+    }
+}
+
 TEST_F(ButtonKindsTest, TheDumpShowsTheCheckOfCheckBoxesAndRadioButtonsOnly) {
     struct Case {
         DWORD style;
