@@ -141,6 +141,18 @@ TEST_F(ScrollBarTest, TheBarsTakeTheirRoomFromTheClientAreaAndAnswerTheHitTest) 
         }
         DestroyWindow(hwnd);
     }
+    // A bar that a range shows or hides resizes the client area, and the
+    // window hears of it as a view relies on.
+    HWND view = makeTopLevel(WS_OVERLAPPEDWINDOW | WS_VISIBLE, "view");
+    const RECT before = clientOf(view);
+    for (INT max : {INT(50), INT(0)}) {
+        dlgtest::recorded().clear();
+        SetScrollRange(view, SB_VERT, 0, max, TRUE);
+        const auto sizes = dlgtest::recordedOf(WM_SIZE);
+        ASSERT_EQ(sizes.size(), 1u) << max;
+        EXPECT_EQ(LOWORD(sizes[0].lParam), before.right - (max ? cx : 0)) << max;
+        EXPECT_EQ(HIWORD(sizes[0].lParam), before.bottom) << max;
+    }
 }
 
 TEST_F(ScrollBarTest, ChangesRedrawTheBarAloneAndOnlyWhenAsked) {
