@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../dialog/DialogTestSupport.h"
-#include "platform/os/user/look/LookPainter.h"
+#include "tests/support/WindowDump.h"
 
 using namespace dlgtest;
 
@@ -339,15 +339,11 @@ TEST_F(ButtonKindsTest, TheDumpShowsTheCheckOfCheckBoxesAndRadioButtonsOnly) {
     for (const Case& c : cases) {
         HWND b = makeButton(c.style, "Dumped", 10, 10);
         SendMessage(b, BM_SETCHECK, c.check, 0);
-        const std::string dump = host().desktop()->dump();
-        const size_t line = dump.find("\"Dumped\"");
-        ASSERT_NE(line, std::string::npos);
-        const size_t next = dump.find('\n', line) + 1;
-        const std::string below = dump.substr(next, dump.find('\n', next) + 1 - next);
-        if (c.line)
-            EXPECT_EQ(below, std::string("    ") + c.line + "\n") << c.line;
-        else
-            EXPECT_EQ(below.find("check="), std::string::npos) << below;
+        const auto dump = sixteen::testing::WindowDump::parse(host().desktop()->dump());
+        ASSERT_TRUE(dump);
+        const sixteen::testing::DumpedWindow* dumped = dump->findText("Dumped");
+        ASSERT_TRUE(dumped);
+        EXPECT_EQ(dumped->details, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.style;
         DestroyWindow(b);
     }
 }

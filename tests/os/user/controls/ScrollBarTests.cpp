@@ -7,6 +7,7 @@
 #include "ScrollBarFixture.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/user/scroll/ScrollBarLayout.h"
+#include "tests/support/WindowDump.h"
 
 using namespace sbtest;
 using user::ScrollBar;
@@ -275,7 +276,10 @@ TEST_F(ScrollBarTest, ASizeBoxAsksItsParentToSizeFromTheBottomRightCorner) {
     click(centre.x, centre.y);
     pump();
     EXPECT_EQ(commands, (std::vector<WPARAM>{WPARAM(SC_SIZE + 8)}));
-    EXPECT_EQ(host().desktop()->dump().find("range="), std::string::npos) << "a size box has no range";
+    const auto dump = sixteen::testing::WindowDump::parse(host().desktop()->dump());
+    ASSERT_TRUE(dump);
+    ASSERT_TRUE(dump->findClass("scrollbar"));
+    EXPECT_TRUE(dump->findClass("scrollbar")->details.empty()) << "a size box has no range";
 }
 
 TEST_F(ScrollBarTest, TheThumbShowsEveryPositionOnceWhenItHasRoomAndKeepsItsEnds) {
@@ -315,11 +319,9 @@ TEST_F(ScrollBarTest, TheDumpShowsAControlsRangeAndPosition) {
     HWND bar = makeScrollBar(owner, SBS_VERT, 10, 10, 17, 100, 7);
     SetScrollRange(bar, SB_CTL, -10, 90, FALSE);
     SetScrollPos(bar, SB_CTL, 25, FALSE);
-    const std::string dump = host().desktop()->dump();
-    char handle[8];
-    std::snprintf(handle, sizeof handle, "%04X", unsigned(bar));
-    const size_t line = dump.find(std::string("1 ") + handle + " scrollbar id=7");
-    ASSERT_NE(line, std::string::npos) << dump;
-    const size_t next = dump.find('\n', line) + 1;
-    EXPECT_EQ(dump.substr(next, dump.find('\n', next) + 1 - next), "    range=-10..90 pos=25\n");
+    const auto dump = sixteen::testing::WindowDump::parse(host().desktop()->dump());
+    ASSERT_TRUE(dump);
+    const sixteen::testing::DumpedWindow* dumped = dump->findClass("scrollbar");
+    ASSERT_TRUE(dumped);
+    EXPECT_EQ(dumped->details, (std::vector<std::string>{"range=-10..90 pos=25"}));
 }

@@ -112,7 +112,7 @@ void keyDown(HWND hwnd, WPARAM key) {
     const ScrollBar bar(hwnd, SB_CTL);
     if (!bar.arrowEnabled(towardTop ? ScrollBarPart::LineUp : ScrollBarPart::LineDown))
         return;
-    if (auto* s = windowState<ScrollBarControlState>(hwnd))
+    if (auto* s = findWindowState<ScrollBarControlState>(hwnd))
         s->heldKey = key;
     bar.notify(request);
 }
@@ -140,6 +140,11 @@ void startSizing(HWND hwnd, LPARAM lParam) {
 
 LRESULT scrollBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
+    case WM_NCCREATE:
+        // The bar's values start empty: the range 0 to 0, position 0.
+        newWindowState<ScrollBarState>(hwnd);
+        newWindowState<ScrollBarControlState>(hwnd);
+        break;
     case WM_CREATE:
         alignToSystemSize(hwnd);
         return 0;
