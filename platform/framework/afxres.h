@@ -62,11 +62,12 @@
 #define ID_NEXT_PANE 0xE150
 #define ID_PREV_PANE 0xE151
 
-// Control bars.
+// Control bars, and the window a frame's layout fills with what the bars leave.
 #define ID_VIEW_TOOLBAR 0xE800
 #define ID_VIEW_STATUS_BAR 0xE801
 #define AFX_IDW_TOOLBAR 0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
+#define AFX_IDW_PANE_FIRST 0xE900
 
 // Prompts of the system commands.
 #define AFX_IDS_SCSIZE 0xEF00
@@ -81,5 +82,6 @@
 #define AFX_IDS_MDICHILD 0xEF1F
 
 // The framework's private window messages.
-#define WM_SETMESSAGESTRING 0x0362
-#define WM_IDLEUPDATECMDUI 0x0363
+#define WM_SETMESSAGESTRING 0x0362 // wParam: the string id of the text for the frame's message bar
+#define WM_IDLEUPDATECMDUI 0x0363  // wParam TRUE: disable what has no handler
+#define WM_INITIALUPDATE 0x0364    // to a frame's descendants once its document is ready

@@ -16,6 +16,27 @@ extern const kernel::ResourceModuleData framework;
 
 namespace fwtest {
 
+std::vector<std::string>& commandLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+BEGIN_MESSAGE_MAP(TestApp, CWinApp)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+ON_COMMAND(ID_TEST_APP, OnTestApp)
+ON_COMMAND(ID_TEST_ALL, OnTestAll)
+END_MESSAGE_MAP()
+
+BOOL TestApp::DoPromptFileName(CString& fileName, UINT, BOOL bOpenFileDialog, CDocTemplate*) {
+    prompts.push_back(Prompt{(LPCSTR)fileName, bOpenFileDialog});
+    if (fileNameAnswers.empty())
+        return FALSE;
+    fileName = fileNameAnswers.front().c_str();
+    fileNameAnswers.pop_front();
+    return TRUE;
+}
+
 namespace {
 
 std::vector<std::string>& windowTexts() {
@@ -61,6 +82,7 @@ sixteen::testing::PlatformSetup FrameworkFixture::platformSetup() const {
 
 void FrameworkFixture::SetUp() {
     windowTexts().clear();
+    commandLog().clear();
     recordingHook() = 0;
     PlatformTest::SetUp();
     m_app = std::make_unique<TestApp>();

@@ -9,15 +9,35 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace fwtest {
 
+// What the command handlers of the test classes ran, in order.
+std::vector<std::string>& commandLog();
+
 class TestApp : public CWinApp {
 public:
     TestApp() : CWinApp(nullptr) {}
+
+    // The names the file prompt answers, one per prompt; none left: the
+    // user cancels. What each prompt was asked is kept.
+    std::deque<std::string> fileNameAnswers;
+    struct Prompt {
+        std::string startName;
+        BOOL bOpen;
+    };
+    std::vector<Prompt> prompts;
+
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, BOOL bOpenFileDialog, CDocTemplate* pTemplate) override;
+
+    void OnTestApp() { commandLog().push_back("app"); }
+    void OnTestAll() { commandLog().push_back("app all"); }
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // Host input and pump() come from PlatformTest.

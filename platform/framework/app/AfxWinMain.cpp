@@ -14,6 +14,7 @@ void afxDeleteTempMaps();
 void afxResetMenuMap();
 void afxUnregisterWndClasses();
 LRESULT afxProcessWndProcException(CException* e, const MSG* pMsg);
+void afxEndWaitCursorsAbove(int nCount);
 
 AfxAppState& afxAppState() {
     static AfxAppState state;
@@ -91,6 +92,9 @@ BOOL AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, I
 }
 
 void AfxWinTerm() {
+    // The templates, and the menus they hold, belong to the run.
+    if (afxCurrentApp)
+        afxCurrentApp->DeleteDocManager();
     resetFrameworkState();
     if (afxCurrentApp)
         afxCurrentApp->m_pMainWnd = nullptr;
@@ -122,6 +126,7 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, IN
             nReturnCode = pApp->Run();
     } catch (CException* e) {
         // An exception outside every message handler ends the program, after the user is told.
+        afxEndWaitCursorsAbove(0);
         afxProcessWndProcException(e, nullptr);
         e->Delete();
         nReturnCode = -1;

@@ -20,6 +20,12 @@
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+ON_COMMAND_EX(ID_FILE_MRU_FILE1, OnOpenRecentFile)
+ON_COMMAND_EX(ID_FILE_MRU_FILE2, OnOpenRecentFile)
+ON_COMMAND_EX(ID_FILE_MRU_FILE3, OnOpenRecentFile)
+ON_COMMAND_EX(ID_FILE_MRU_FILE4, OnOpenRecentFile)
 END_MESSAGE_MAP()
 
 // The application whose constructor ran last and that still exists. Tests
@@ -40,8 +46,8 @@ static constexpr LPCSTR previewPagesEntry = "PreviewPages";
 CWinApp::CWinApp(LPCSTR lpszAppName)
     : m_pszAppName(nullptr), m_hInstance(0), m_hPrevInstance(0), m_lpCmdLine(nullptr), m_nCmdShow(SW_SHOWNORMAL),
       m_pszExeName(nullptr), m_pszHelpFilePath(nullptr), m_pszProfileName(nullptr), m_pMainWnd(nullptr), m_msgCur{},
-      m_nMaxMRU(0), m_nNumPreviewPages(0), m_strAppNameGiven(lpszAppName), m_bAppNameGiven(lpszAppName != nullptr),
-      m_bRunning(FALSE), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(0) {
+      m_nMaxMRU(0), m_nNumPreviewPages(0), m_pDocManager(nullptr), m_strAppNameGiven(lpszAppName),
+      m_bAppNameGiven(lpszAppName != nullptr), m_bRunning(FALSE), m_nWaitCursorCount(0), m_hcurWaitCursorRestore(0) {
     if (m_bAppNameGiven)
         m_pszAppName = m_strAppNameGiven;
     liveApps().push_back(this);
@@ -49,6 +55,7 @@ CWinApp::CWinApp(LPCSTR lpszAppName)
 }
 
 CWinApp::~CWinApp() {
+    DeleteDocManager();
     auto& apps = liveApps();
     apps.erase(std::remove(apps.begin(), apps.end(), this), apps.end());
     afxCurrentApp = apps.empty() ? nullptr : apps.back();
@@ -87,6 +94,8 @@ void CWinApp::ResetForRun(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lp
     m_bRunning = FALSE;
     m_nWaitCursorCount = 0;
     m_hcurWaitCursorRestore = 0;
+    m_strRecentFilePlaceholder.Empty();
+    DeleteDocManager();
 
     const CString modulePath = moduleFileName(hInstance);
     const int slash = std::max(modulePath.ReverseFind('/'), modulePath.ReverseFind('\\'));
@@ -243,6 +252,11 @@ int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT) {
     return nResult;
 }
 
+void CWinApp::EndWaitCursorsAbove(int nCount) {
+    while (m_nWaitCursorCount > nCount && m_nWaitCursorCount > 0)
+        DoWaitCursor(-1);
+}
+
 void CWinApp::DoWaitCursor(int nCode) {
     if (nCode > 0) {
         if (m_nWaitCursorCount++ == 0)
@@ -322,15 +336,28 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU) {
 }
 
 void CWinApp::SaveStdProfileSettings() {
+    // The names up to the first empty one; the entries after it go, so that
+    // a name that left the list does not come back with the next run.
+    bool listEnded = false;
     for (UINT i = 0; i < m_nMaxMRU; ++i) {
-        if (m_strRecentFiles[i].IsEmpty())
-            break;
+        listEnded = listEnded || m_strRecentFiles[i].IsEmpty();
         char key[16];
         recentFileKey(key, i);
-        WriteProfileString(recentFileSection, key, m_strRecentFiles[i]);
+        if (!listEnded)
+            WriteProfileString(recentFileSection, key, m_strRecentFiles[i]);
+        else if (!GetProfileString(recentFileSection, key).IsEmpty())
+            WriteProfileString(recentFileSection, key, nullptr);
     }
     if (m_nNumPreviewPages != 0)
         WriteProfileInt(settingsSection, previewPagesEntry, (int)m_nNumPreviewPages);
+}
+
+void CWinApp::RemoveFromRecentFileList(UINT nIndex) {
+    if (nIndex >= maxRecentFiles)
+        return;
+    for (UINT i = nIndex; i + 1 < maxRecentFiles; ++i)
+        m_strRecentFiles[i] = m_strRecentFiles[i + 1];
+    m_strRecentFiles[maxRecentFiles - 1].Empty();
 }
 
 void CWinApp::AddToRecentFileList(LPCSTR lpszPathName) {

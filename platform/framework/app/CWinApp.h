@@ -8,9 +8,13 @@
 #pragma once
 
 #include "platform/framework/cmdtarget/CCmdTarget.h"
+#include "platform/framework/collections/Position.h"
 #include "platform/framework/string/CString.h"
 #include "platform/os/windows.h"
 
+class CDocManager;
+class CDocTemplate;
+class CDocument;
 class CException;
 class CWnd;
 
@@ -73,6 +77,30 @@ public:
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     void SaveStdProfileSettings();
     virtual void AddToRecentFileList(LPCSTR lpszPathName);
+    // The name at nIndex leaves the list; the names after it move up.
+    void RemoveFromRecentFileList(UINT nIndex);
+
+    // Document templates: the application owns them from here on.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    // Opens the file (or brings its window forward when it is open
+    // already); nullptr after the user was told why it did not open.
+    virtual CDocument* OpenDocumentFile(LPCSTR lpszFileName);
+    // Asks the user for a file name to open (bOpenFileDialog) or save to,
+    // starting from fileName; FALSE when cancelled.
+    virtual BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, BOOL bOpenFileDialog, CDocTemplate* pTemplate);
+    // The save prompts of every modified document; FALSE when one was cancelled.
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+
+    // The standard commands: File New (a choice of type when several
+    // templates offer one), File Open, Exit, and the recent files.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+    BOOL OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
     // Every dialog and message box of the program gets this background and text colour.
     void SetDialogBkColor(COLORREF clrCtlBk = RGB(192, 192, 192), COLORREF clrCtlText = RGB(0, 0, 0));
@@ -84,10 +112,17 @@ public:
     // TRUE while Run's message loop runs.
     BOOL IsRunningMessageLoop() const { return m_bRunning; }
 
+    // How many BeginWaitCursor calls are not yet ended; a message handler
+    // unwound by an exception ends those it began (EndWaitCursorsAbove).
+    int GetWaitCursorCount() const { return m_nWaitCursorCount; }
+    void EndWaitCursorsAbove(int nCount);
+
     enum { maxRecentFiles = 4 };
     CString m_strRecentFiles[maxRecentFiles];
     UINT m_nMaxMRU;
     UINT m_nNumPreviewPages;
+
+    CDocManager* m_pDocManager;
 
 protected:
     BOOL PumpMessage();
@@ -99,6 +134,8 @@ private:
     friend void AfxWinTerm();
     // Sets the names of a new run and forgets everything of the last one.
     void ResetForRun(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
+    // The templates go at the end of a run, with the menus they hold.
+    void DeleteDocManager();
 
     CString m_strAppNameGiven;
     bool m_bAppNameGiven;
@@ -110,4 +147,6 @@ private:
     BOOL m_bRunning;
     int m_nWaitCursorCount;
     HCURSOR m_hcurWaitCursorRestore;
+    // The text of the File menu's place for the recent-file list.
+    CString m_strRecentFilePlaceholder;
 };

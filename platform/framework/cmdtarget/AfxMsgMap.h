@@ -67,6 +67,8 @@ protected:                                                                      
 
 // Commands, update requests, control notifications and user messages.
 #define ON_COMMAND(id, memberFxn) AFX_ENTRY(CN_COMMAND, id, vv, memberFxn)
+// The handler gets the command's id and answers whether it handled it.
+#define ON_COMMAND_EX(id, memberFxn) AFX_ENTRY(CN_COMMAND, id, bw, memberFxn)
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) AFX_ENTRY(CN_UPDATE_COMMAND_UI, id, cmdui, memberFxn)
 #define ON_CONTROL(wNotifyCode, id, memberFxn) AFX_ENTRY(wNotifyCode, id, vv, memberFxn)
 #define ON_MESSAGE(message, memberFxn) AFX_ENTRY(message, 0, lwl, memberFxn)

@@ -38,7 +38,9 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         // A handler that asks for it lets the request go on to the next target.
         return !pCmdUI->m_bContinueRouting;
     }
-    return afxCallHandler<CCmdTarget>(*entry, this, args).handled;
+    const AfxHandlerResult called = afxCallHandler<CCmdTarget>(*entry, this, args);
+    // A handler of ON_COMMAND_EX may decline the command.
+    return called.handled && (entry->nSig != AfxSig_bw || called.result != 0);
 }
 
 void CCmdTarget::BeginWaitCursor() { AfxGetApp() ? AfxGetApp()->DoWaitCursor(1) : void(); }

@@ -5,8 +5,8 @@
 #include "platform/framework/window/CWnd.h"
 
 CCmdUI::CCmdUI()
-    : m_nID(0), m_nIndex(0), m_pMenu(nullptr), m_pSubMenu(nullptr), m_pOther(nullptr), m_bEnableChanged(FALSE),
-      m_bContinueRouting(FALSE) {}
+    : m_nID(0), m_nIndex(0), m_nIndexMax(0), m_pMenu(nullptr), m_pSubMenu(nullptr), m_pOther(nullptr),
+      m_bEnableChanged(FALSE), m_bContinueRouting(FALSE) {}
 
 // A control about to be disabled while it has the focus hands the focus on
 // to the next tab item of its dialog, or to the dialog when there is none.

@@ -18,13 +18,19 @@ public:
     virtual void SetRadio(BOOL bOn = TRUE);
     virtual void SetText(LPCSTR lpszText);
 
+    // The handler asks for the request to go on to the next command target,
+    // as if it had not handled it.
+    void ContinueRouting() { m_bContinueRouting = TRUE; }
+
     // Asks pTarget's routing for the handler of m_nID; with no handler and
     // bDisableIfNoHndler the item is disabled.
     void DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
     UINT m_nID;
-    UINT m_nIndex;  // the item's position in m_pMenu
-    CMenu* m_pMenu; // the menu that holds the item, or nullptr
+    UINT m_nIndex;    // the item's position in m_pMenu
+    UINT m_nIndexMax; // the number of items in m_pMenu; a handler that adds or
+                      // removes items sets it, and m_nIndex to its last item
+    CMenu* m_pMenu;   // the menu that holds the item, or nullptr
     CMenu* m_pSubMenu;
     CWnd* m_pOther; // the control that stands for the command, or nullptr
     BOOL m_bEnableChanged;

@@ -7,7 +7,9 @@
 //   arguments: v void, b BOOL, i int, w UINT, l LPARAM/LRESULT, h a handle,
 //   p a CPoint, s a creation block, D a CDC*, W a CWnd*, M a CMenu*.
 // - class: whose member the handler is. A command target's commands reach the
-//   CCmdTarget rows only; a window reaches every row.
+//   CCmdTarget rows only; a window reaches every row. A command handler of
+//   the bw row (ON_COMMAND_EX) answers whether it took the command; FALSE
+//   lets the command go on to the next target.
 // - handler type: the member function's type. What a handler answers becomes
 //   the message's result; a void handler answers 0.
 // - arguments: how the dispatcher makes them from the window message's wParam
@@ -35,6 +37,7 @@ class CWnd;
 // clang-format off
 #define AFX_SIGNATURES(X)                                                                                              \
     X(vv,      CCmdTarget, void(),                        ())                                                          \
+    X(bw,      CCmdTarget, BOOL(UINT),                    (nID))                                                       \
     X(bv,      CWnd,       BOOL(),                        ())                                                          \
     X(wv,      CWnd,       UINT(),                        ())                                                          \
     X(hv,      CWnd,       HANDLE(),                      ())                                                          \

@@ -47,6 +47,16 @@ LRESULT afxProcessWndProcException(CException* e, const MSG* pMsg) {
     return 0;
 }
 
+int afxWaitCursorCount() {
+    const CWinApp* pApp = AfxGetApp();
+    return pApp ? pApp->GetWaitCursorCount() : 0;
+}
+
+void afxEndWaitCursorsAbove(int nCount) {
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->EndWaitCursorsAbove(nCount);
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT lResult = 0;
     if (!OnWndMsg(message, wParam, lParam, &lResult))

@@ -5,6 +5,7 @@
 #include "platform/framework/core/ApiCount.h"
 #include "platform/framework/dialog/CDataExchange.h"
 #include "platform/framework/exceptions/CUserException.h"
+#include "platform/framework/frame/CFrameWnd.h"
 #include "platform/framework/gdi/CDC.h"
 #include "platform/framework/gdi/CGdiObject.h"
 #include "platform/framework/menu/CMenu.h"
@@ -132,9 +133,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
 }
 
 BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                  UINT nID, CCreateContext*) {
+                  UINT nID, CCreateContext* pContext) {
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : 0, (HMENU)nID);
+                    rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : 0, (HMENU)nID, pContext);
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -400,6 +401,46 @@ CWnd* CWnd::GetTopWindow() const { return FromHandle(::GetTopWindow(m_hWnd)); }
 CWnd* CWnd::GetNextWindow(UINT nFlag) const { return FromHandle(::GetNextWindow(m_hWnd, nFlag)); }
 CWnd* CWnd::GetLastActivePopup() const { return FromHandle(::GetLastActivePopup(m_hWnd)); }
 BOOL CWnd::IsChild(const CWnd* pWnd) const { return pWnd ? ::IsChild(m_hWnd, pWnd->m_hWnd) : FALSE; }
+
+static bool hasId(HWND hWnd, int nID) { return ::GetDlgCtrlID(hWnd) == (INT)nID; }
+
+static CWnd* descendantOf(HWND hWndParent, int nID, BOOL bOnlyPerm) {
+    for (HWND hWnd = ::GetWindow(hWndParent, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        if (!hasId(hWnd, nID))
+            continue;
+        if (CWnd* pWnd = bOnlyPerm ? CWnd::FromHandlePermanent(hWnd) : CWnd::FromHandle(hWnd))
+            return pWnd;
+    }
+    for (HWND hWnd = ::GetWindow(hWndParent, GW_CHILD); hWnd; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        if (CWnd* pWnd = descendantOf(hWnd, nID, bOnlyPerm))
+            return pWnd;
+    }
+    return nullptr;
+}
+
+CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const { return descendantOf(m_hWnd, nID, bOnlyPerm); }
+
+BOOL CWnd::IsFrameWnd() const { return FALSE; }
+
+CFrameWnd* CWnd::GetParentFrame() const {
+    for (HWND hWnd = m_hWnd ? ::GetParent(m_hWnd) : 0; hWnd; hWnd = ::GetParent(hWnd)) {
+        CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd && pWnd->IsFrameWnd())
+            return static_cast<CFrameWnd*>(pWnd);
+    }
+    return nullptr;
+}
+
+CFrameWnd* CWnd::GetTopLevelFrame() const {
+    CFrameWnd* pFrame = IsFrameWnd() ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this)) : GetParentFrame();
+    while (pFrame) {
+        CFrameWnd* pOuter = pFrame->GetParentFrame();
+        if (!pOuter)
+            break;
+        pFrame = pOuter;
+    }
+    return pFrame;
+}
 
 CWnd* CWnd::GetSafeOwner(CWnd* pParent) {
     HWND hWnd = 0;

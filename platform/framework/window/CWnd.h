@@ -23,6 +23,7 @@
 
 class CDC;
 class CFont;
+class CFrameWnd;
 class CMenu;
 class CScrollBar;
 class CDataExchange;
@@ -57,6 +58,8 @@ public:
     // Creation and destruction.
     BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y, int nWidth,
                   int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
+    // A child window; the creation context reaches its WM_CREATE as the
+    // creation block's lpCreateParams.
     virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                         UINT nID, CCreateContext* pContext = nullptr);
     virtual BOOL DestroyWindow();
@@ -159,6 +162,16 @@ public:
     CWnd* GetNextWindow(UINT nFlag = GW_HWNDNEXT) const;
     CWnd* GetLastActivePopup() const;
     BOOL IsChild(const CWnd* pWnd) const;
+    // The child, or else the grandchild and so on, with the id: every direct
+    // child is looked at before any grandchild. bOnlyPerm skips windows
+    // without a framework object of their own. nullptr when there is none.
+    CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
+    // The nearest ancestor that is a frame window, and the outermost one;
+    // nullptr when there is none.
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+    // TRUE for the framework's frame windows.
+    virtual BOOL IsFrameWnd() const;
     // The window that should own a message box or dialog: pParent's (or the
     // main window's) top-level window, or its last active pop-up; nullptr
     // when there is no such window any more.
