@@ -6,6 +6,7 @@
 #include "platform/framework/frame/CCreateContext.h"
 #include "platform/framework/frame/CFrameWnd.h"
 
+#include <algorithm>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
@@ -122,6 +123,10 @@ BOOL CDocTemplate::SaveAllModified() {
 }
 
 void CDocTemplate::CloseAllDocuments(BOOL) {
-    for (CDocument* pDoc : documentsOf(this))
-        pDoc->OnCloseDocument();
+    // Closing one document may take another along: each is looked for again.
+    for (CDocument* pDoc : documentsOf(this)) {
+        const std::vector<CDocument*> open = documentsOf(this);
+        if (std::find(open.begin(), open.end(), pDoc) != open.end())
+            pDoc->OnCloseDocument();
+    }
 }

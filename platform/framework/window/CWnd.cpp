@@ -423,8 +423,10 @@ CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const { return descenda
 BOOL CWnd::IsFrameWnd() const { return FALSE; }
 
 CFrameWnd* CWnd::GetParentFrame() const {
-    for (HWND hWnd = m_hWnd ? ::GetParent(m_hWnd) : 0; hWnd; hWnd = ::GetParent(hWnd)) {
-        CWnd* pWnd = FromHandlePermanent(hWnd);
+    // Up through the parents of child windows only: a pop-up's owner is not its frame.
+    for (HWND hWnd = m_hWnd; hWnd && (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD);) {
+        hWnd = ::GetParent(hWnd);
+        CWnd* pWnd = hWnd ? FromHandlePermanent(hWnd) : nullptr;
         if (pWnd && pWnd->IsFrameWnd())
             return static_cast<CFrameWnd*>(pWnd);
     }
