@@ -97,6 +97,25 @@ TEST_F(RecentFileTest, TheMenuShowsTheNamesInPlaceOfTheGreyedItem) {
     EXPECT_TRUE(recent[0].grayed);
 }
 
+TEST_F(RecentFileTest, ALongPathOpensAndIsShownShortened) {
+    CTestFrame* pFrame = startSingleDocument();
+    ASSERT_NE(pFrame, nullptr);
+    std::string directory = windowsDirectory();
+    while (directory.size() < 300)
+        directory += "/a-directory-with-a-long-name";
+    std::filesystem::create_directories(directory);
+    const std::string path = directory + "/long.tst";
+    ASSERT_GT(path.size(), 300u);
+    writeFile(path, "");
+    ASSERT_NE(m_app->OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_EQ(activeDocument()->GetPathName(), CString(path.c_str()));
+    EXPECT_EQ(windowText(pFrame->m_hWnd), "Test Frame - long.tst");
+    const std::vector<MenuItem> recent = recentItems(pFrame);
+    ASSERT_EQ(recent.size(), 1u);
+    EXPECT_TRUE(endsWith(recent[0].text, "/.../long.tst")) << recent[0].text;
+    EXPECT_LE(recent[0].text.size(), 48u) << recent[0].text;
+}
+
 TEST_F(RecentFileTest, TheListIsKeptAcrossRuns) {
     const std::string first = pathOf("first.tst"), second = pathOf("second.tst");
     writeFile(first, "");
