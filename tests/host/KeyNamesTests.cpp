@@ -38,6 +38,12 @@ TEST(KeyNames, MapsNamesAndPrefixesToVirtualKeys) {
         {"Shift+Tab", {VK_TAB, false, true}},
         {"Alt+F4", {VK_F4, false, false, true}},
         {"alt+ctrl+shift+Delete", {VK_DELETE, true, true, true}},
+        // The modifiers pressed alone, and one modifier held with another.
+        {"Alt", {VK_MENU}},
+        {"ctrl", {VK_CONTROL}},
+        {"SHIFT", {VK_SHIFT}},
+        {"Ctrl+Alt", {VK_MENU, true}},
+        {"Shift+Ctrl", {VK_CONTROL, false, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,7 +51,8 @@ TEST(KeyNames, MapsNamesAndPrefixesToVirtualKeys) {
         ASSERT_TRUE(stroke.has_value());
         EXPECT_EQ(*stroke, c.stroke);
     }
-    for (const char* bad : {"", "Ctrl+", "Ctrl", "F0", "F13", "ab", "+", "Shift+Shift", "Win+a", "Enter+a", "é"})
+    for (const char* bad :
+         {"", "Ctrl+", "Alt+Alt", "Ctrl+Shift+Ctrl", "F0", "F13", "ab", "+", "Shift+Shift", "Win+a", "Enter+a", "é"})
         EXPECT_FALSE(parseKeyName(bad).has_value()) << bad;
 }
 

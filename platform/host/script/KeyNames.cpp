@@ -33,6 +33,20 @@ constexpr NamedKey namedKeys[] = {
     {"f11", VK_F11},         {"f12", VK_F12},
 };
 
+// The modifiers pressed alone ("key Alt" enters menu mode); as a key after
+// a prefix they may not repeat it ("Shift+Shift").
+struct ModifierKey {
+    std::string_view name;
+    uint16_t virtualKey;
+    bool KeyStroke::*prefix;
+};
+
+constexpr ModifierKey modifierKeys[] = {
+    {"ctrl", VK_CONTROL, &KeyStroke::ctrl},
+    {"shift", VK_SHIFT, &KeyStroke::shift},
+    {"alt", VK_MENU, &KeyStroke::alt},
+};
+
 // What Shift makes of the digit keys on a US keyboard, '0' first.
 constexpr std::string_view shiftedDigits = ")!@#$%^&*(";
 
@@ -68,6 +82,14 @@ std::optional<KeyStroke> parseKeyName(const std::string& name) {
     if (rest.size() == 1 && std::isalnum(static_cast<unsigned char>(rest[0]))) {
         stroke.virtualKey = static_cast<uint16_t>(std::toupper(static_cast<unsigned char>(rest[0])));
         return stroke;
+    }
+    for (const auto& key : modifierKeys) {
+        if (key.name == rest) {
+            if (stroke.*key.prefix)
+                return std::nullopt;
+            stroke.virtualKey = key.virtualKey;
+            return stroke;
+        }
     }
     for (const auto& key : namedKeys) {
         if (key.name == rest) {

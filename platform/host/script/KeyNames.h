@@ -16,7 +16,8 @@ struct KeyStroke {
 };
 
 // Names and prefixes are matched without case; a letter or digit names its
-// key. Empty when the name is not a key.
+// key, and "Ctrl", "Shift" and "Alt" alone name the modifier keys themselves
+// (pressed alone, Alt enters menu mode). Empty when the name is not a key.
 std::optional<KeyStroke> parseKeyName(const std::string& name);
 
 // The character a US keyboard types for the stroke, as its text input would

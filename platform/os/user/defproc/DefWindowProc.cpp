@@ -124,6 +124,9 @@ void nonClientButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
         if (w->style & WS_SYSMENU)
             SendMessage(h, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
         break;
+    case HTMENU:
+        SendMessage(h, WM_SYSCOMMAND, SC_MOUSEMENU | HTMENU, lParam);
+        break;
     case HTMINBUTTON:
         if (trackCaptionButton(w, HTMINBUTTON))
             SendMessage(h, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
@@ -152,6 +155,11 @@ void nonClientDoubleClick(Window* w, WPARAM hit, LPARAM lParam) {
     }
     if (INT(hit) == HTSYSMENU && (w->style & WS_SYSMENU)) {
         SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, lParam);
+        return;
+    }
+    // A second press on the menu bar opens it as the first did.
+    if (INT(hit) == HTMENU) {
+        nonClientButtonDown(w, hit, lParam);
         return;
     }
     if (INT(hit) == HTCAPTION) {
@@ -186,18 +194,14 @@ void systemCommand(Window* w, WPARAM command, LPARAM lParam) {
         trackWindowScrollBar(h, (command & 0xFFF0) == SC_VSCROLL ? SB_VERT : SB_HORZ, pointOf(lParam));
         break;
     case SC_MOUSEMENU:
-        if (w->style & WS_SYSMENU)
+        // The low bits say where the press was: on the menu bar, else the box.
+        if ((command & 0x000F) == HTMENU)
+            trackMenuByMouse(h, HTMENU, pointOf(lParam));
+        else if (w->style & WS_SYSMENU)
             trackSystemMenu(h, false);
         break;
     case SC_KEYMENU:
-        // Alt+Space opens the system menu; of a child, its top-level's.
-        if (LOWORD(lParam) == ' ') {
-            Window* top = topLevelOf(w);
-            if (w->isChild() && !(w->style & WS_SYSMENU))
-                w = top;
-            if (w && (w->style & WS_SYSMENU))
-                trackSystemMenu(w->handle, true);
-        }
+        trackMenuByKey(h, char(LOWORD(lParam)));
         break;
     default:
         // SC_SIZE comes with the sizing frames; SC_TASKLIST, SC_NEXTWINDOW

@@ -3,6 +3,8 @@
 
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/dialog/ByteReader.h"
+#include "platform/os/user/menu/Menu.h"
+#include "platform/os/user/menu/MenuBar.h"
 #include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/startup/UserState.h"
 #include "platform/os/windows.h"
@@ -24,6 +26,32 @@ std::string nameKey(LPCSTR name) {
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
     return key;
+}
+
+// Brings the popups on the way to the command up to date, as if the user
+// opened them (so that update handlers gray what cannot run now), and
+// answers whether the command's item may be chosen. title is the bar item
+// that holds the command, -1 when the bar has none.
+bool commandAvailable(HWND hwnd, HMENU bar, UINT command, int& title) {
+    struct Popup {
+        HMENU menu;
+        int index;
+    };
+    std::vector<Popup> popups;
+    std::vector<MenuItemRef> path = menuPathTo(bar, command);
+    title = path.empty() ? -1 : path.front().index;
+    for (size_t i = 0; i + 1 < path.size(); ++i)
+        popups.push_back(Popup{path[i].item->submenu, path[i].index});
+    for (const Popup& popup : popups) {
+        if (!IsWindow(hwnd))
+            return false;
+        SendMessage(hwnd, WM_INITMENUPOPUP, popup.menu, MAKELPARAM(popup.index, 0));
+    }
+    if (!IsWindow(hwnd))
+        return false;
+    // The handlers may have changed the menus: the item is looked up again.
+    path = menuPathTo(bar, command);
+    return path.empty() || !(path.back().item->flags & (MF_GRAYED | MF_DISABLED));
 }
 
 bool shiftsMatch(BYTE flags, KeyShifts shifts) {
@@ -110,22 +138,33 @@ INT TranslateAccelerator(HWND hwnd, HACCEL haccl, MSG* lpmsg) {
     if (!a)
         return 0;
     UINT command = a->command;
-    // A command of the system menu goes as a system command.
+    bool flash = !(a->flags & FNOINVERT);
+    // A command of the system menu goes as a system command, when the menu
+    // as it would open now offers it.
     HMENU sysMenu = user::systemMenuOf(hwnd);
     if (sysMenu && GetMenuState(sysMenu, command, MF_BYCOMMAND) != 0xFFFF) {
         SendMessage(hwnd, WM_INITMENU, sysMenu, 0);
+        if (!IsWindow(hwnd))
+            return 1;
+        user::updateSystemMenuStates(hwnd, sysMenu);
         if (!(GetMenuState(sysMenu, command, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)))
             SendMessage(hwnd, WM_SYSCOMMAND, command, 0);
         return 1;
     }
-    // The menu bar is brought up to date first, and a disabled item sends nothing.
+    // The menus are brought up to date first, and a grayed or disabled item
+    // sends nothing. While its command runs, the bar item that holds it
+    // shows selected.
     HMENU bar = GetMenu(hwnd);
+    int title = -1;
     if (bar && !IsIconic(hwnd)) {
         SendMessage(hwnd, WM_INITMENU, bar, 0);
-        UINT state = GetMenuState(bar, command, MF_BYCOMMAND);
-        if (state != 0xFFFF && (state & (MF_GRAYED | MF_DISABLED)))
+        if (!user::commandAvailable(hwnd, bar, command, title))
             return 1;
     }
+    if (flash && title >= 0)
+        user::selectMenuBarItem(hwnd, title);
     SendMessage(hwnd, WM_COMMAND, command, MAKELPARAM(0, 1));
+    if (flash && title >= 0 && IsWindow(hwnd))
+        user::selectMenuBarItem(hwnd, -1);
     return 1;
 }

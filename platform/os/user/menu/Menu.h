@@ -1,8 +1,11 @@
 // A menu object: the items of one menu bar or popup menu.
 //
-// A menu owns the submenus of its popup items: destroying it destroys them.
-// Items are found by position or by command; a search by command also looks
-// inside the submenus, depth first, as the platform does.
+// A menu owns the submenus of its popup items: destroying it destroys them
+// (a submenu shared with another menu, such as a window's system menu shown
+// in a frame's bar, must be removed with RemoveMenu first). Items are found
+// by position or by command; a search by command also looks inside the
+// submenus, depth first, as the platform does, and finds a popup item by
+// its submenu's handle (the id the item carries) when no command has it.
 #pragma once
 
 #include "platform/os/private.h"
@@ -34,14 +37,22 @@ struct MenuItem {
 
 class Menu {
 public:
-    explicit Menu(bool popup) : popup_(popup) {}
+    explicit Menu(bool popup);
 
     bool isPopup() const { return popup_; }
+    // Whoever changes the items calls changed() afterwards.
     std::vector<MenuItem>& items() { return items_; }
     const std::vector<MenuItem>& items() const { return items_; }
 
+    // Changes with every edit, and no two menus share a value: a layout
+    // measured for (handle, revision) is never taken for another menu's or
+    // for an older state's, even when a handle is reused.
+    unsigned revision() const { return revision_; }
+    void changed();
+
 private:
     bool popup_;
+    unsigned revision_ = 0;
     std::vector<MenuItem> items_;
 };
 
@@ -49,6 +60,7 @@ private:
 // their handle, and those a program forgot go with the table.
 struct MenuTable {
     std::unordered_map<HMENU, std::unique_ptr<Menu>> objects;
+    unsigned lastRevision = 0;
 
     MenuTable() = default;
     ~MenuTable();
@@ -72,5 +84,14 @@ struct MenuItemRef {
     explicit operator bool() const { return item != nullptr; }
 };
 MenuItemRef findMenuItem(HMENU menu, UINT idItem, UINT fuFlags);
+
+// The way from menu down to the item with this command (not a popup found
+// by its handle): each popup item passed on the way, then the item itself.
+// Empty when no item has the command.
+std::vector<MenuItemRef> menuPathTo(HMENU menu, UINT command);
+
+// Whether inner is menu itself or lies somewhere below it: a popup that
+// would contain its own menu is refused.
+bool menuContains(HMENU menu, HMENU inner);
 
 } // namespace user

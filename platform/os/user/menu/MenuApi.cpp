@@ -15,17 +15,20 @@ constexpr UINT kKeptFlags = MF_GRAYED | MF_DISABLED | MF_BITMAP | MF_CHECKED | M
                             MF_MENUBREAK | MF_OWNERDRAW | MF_SEPARATOR | MF_HELP;
 constexpr UINT kNoItem = 0xFFFF;
 
-// Builds an item from the arguments of AppendMenu, InsertMenu and ModifyMenu.
-// The pointer argument is a string only for string items: a bitmap item
-// carries a bitmap handle in it and an owner-drawn item the program's data.
-bool makeItem(UINT flags, UINT idNewItem, LPCSTR lpszNewItem, MenuItem& item) {
+// Builds an item of `into` from the arguments of AppendMenu, InsertMenu and
+// ModifyMenu. The pointer argument is a string only for string items: a
+// bitmap item carries a bitmap handle in it and an owner-drawn item the
+// program's data.
+bool makeItem(HMENU into, UINT flags, UINT idNewItem, LPCSTR lpszNewItem, MenuItem& item) {
     item = {};
     item.flags = flags & kKeptFlags;
     // A separator cannot carry a submenu; refusing leaves it with the caller.
     if ((flags & MF_POPUP) && (flags & MF_SEPARATOR))
         return false;
     if (flags & MF_POPUP) {
-        if (!user::menuFromHandle(idNewItem))
+        // Nor may a popup hold the menu it is put into: every walk through
+        // the menus would go round for ever.
+        if (!user::menuFromHandle(idNewItem) || user::menuContains(idNewItem, into))
             return false;
         item.submenu = idNewItem;
     }
@@ -53,39 +56,47 @@ BOOL DestroyMenu(HMENU hMenu) { return user::destroyMenuObject(hMenu) ? TRUE : F
 BOOL AppendMenu(HMENU hMenu, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem) {
     Menu* menu = user::menuFromHandle(hMenu);
     MenuItem item;
-    if (!menu || !makeItem(fuFlags, idNewItem, lpszNewItem, item))
+    if (!menu || !makeItem(hMenu, fuFlags, idNewItem, lpszNewItem, item))
         return FALSE;
     menu->items().push_back(std::move(item));
+    menu->changed();
     return TRUE;
 }
 
 BOOL InsertMenu(HMENU hMenu, UINT idItem, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem) {
     Menu* menu = user::menuFromHandle(hMenu);
     MenuItem item;
-    if (!menu || !makeItem(fuFlags, idNewItem, lpszNewItem, item))
+    if (!menu || !makeItem(hMenu, fuFlags, idNewItem, lpszNewItem, item))
         return FALSE;
     if (fuFlags & MF_BYPOSITION) {
+        // A position past the end (0xFFFF among them) appends.
         auto& items = menu->items();
         size_t at = std::min<size_t>(idItem, items.size());
-        items.insert(items.begin() + at, std::move(item));
+        items.insert(items.begin() + long(at), std::move(item));
+        menu->changed();
         return TRUE;
     }
     // By command the new item goes before that item, in whichever submenu holds it.
     MenuItemRef ref = user::findMenuItem(hMenu, idItem, MF_BYCOMMAND);
     if (!ref)
         return FALSE;
-    auto& items = user::menuFromHandle(ref.owner)->items();
-    items.insert(items.begin() + ref.index, std::move(item));
+    // The popup must not hold the submenu it is inserted into either.
+    if ((fuFlags & MF_POPUP) && user::menuContains(idNewItem, ref.owner))
+        return FALSE;
+    Menu* owner = user::menuFromHandle(ref.owner);
+    owner->items().insert(owner->items().begin() + ref.index, std::move(item));
+    owner->changed();
     return TRUE;
 }
 
 BOOL ModifyMenu(HMENU hMenu, UINT idItem, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem) {
     MenuItemRef ref = user::findMenuItem(hMenu, idItem, fuFlags);
     MenuItem item;
-    if (!ref || !makeItem(fuFlags, idNewItem, lpszNewItem, item))
+    if (!ref || !makeItem(ref.owner, fuFlags, idNewItem, lpszNewItem, item))
         return FALSE;
     HMENU replaced = ref.item->submenu;
     *ref.item = std::move(item);
+    user::menuFromHandle(ref.owner)->changed();
     // The submenu that the item carried goes with it, unless the item keeps it.
     if (replaced && replaced != ref.item->submenu)
         user::destroyMenuObject(replaced);
@@ -97,8 +108,9 @@ static BOOL takeItem(HMENU hMenu, UINT idItem, UINT fuFlags, bool destroySubmenu
     if (!ref)
         return FALSE;
     HMENU submenu = ref.item->submenu;
-    auto& items = user::menuFromHandle(ref.owner)->items();
-    items.erase(items.begin() + ref.index);
+    Menu* owner = user::menuFromHandle(ref.owner);
+    owner->items().erase(owner->items().begin() + ref.index);
+    owner->changed();
     if (destroySubmenu && submenu)
         user::destroyMenuObject(submenu);
     return TRUE;
@@ -114,6 +126,7 @@ BOOL EnableMenuItem(HMENU hMenu, UINT idItem, UINT uEnable) {
         return -1;
     UINT previous = ref.item->flags & (MF_GRAYED | MF_DISABLED);
     ref.item->flags = (ref.item->flags & ~(MF_GRAYED | MF_DISABLED)) | (uEnable & (MF_GRAYED | MF_DISABLED));
+    user::menuFromHandle(ref.owner)->changed();
     return BOOL(previous);
 }
 
@@ -123,6 +136,7 @@ BOOL CheckMenuItem(HMENU hMenu, UINT idItem, UINT fuCheck) {
         return -1;
     UINT previous = ref.item->flags & MF_CHECKED;
     ref.item->flags = (ref.item->flags & ~MF_CHECKED) | (fuCheck & MF_CHECKED);
+    user::menuFromHandle(ref.owner)->changed();
     return BOOL(previous);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/os/api/kernel.h"
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/Menu.h"
+#include "platform/os/user/menu/MenuText.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
 #include "platform/os/windows.h"
@@ -29,48 +30,39 @@ constexpr INT kCheckColumn = 16;
 constexpr INT kRightMargin = 16;
 constexpr INT kSeparatorHeight = 8;
 constexpr INT kFrame = 1;
-
-void splitAtTab(const std::string& text, std::string& label, std::string& accelerator) {
-    size_t tab = text.find('\t');
-    label = text.substr(0, tab);
-    accelerator = tab == std::string::npos ? std::string() : text.substr(tab + 1);
-}
-
-// The width of a label as DrawText shows it: '&' marks are not drawn.
-INT labelWidth(HDC dc, const std::string& label) {
-    RECT r{0, 0, 0, 0};
-    DrawText(dc, label.c_str(), INT(label.size()), &r, DT_SINGLELINE | DT_CALCRECT);
-    return INT(r.right - r.left);
-}
-
-HFONT menuFont() { return HFONT(GetStockObject(SYSTEM_FONT)); }
+constexpr UINT kBreaks = MF_MENUBREAK | MF_MENUBARBREAK;
 
 void paintItem(HDC dc, const PopupState& s, int index) {
     Menu* menu = menuFromHandle(s.menu);
-    if (!menu || index < 0 || size_t(index) >= menu->items().size())
+    if (!menu || index < 0 || size_t(index) >= menu->items().size() || size_t(index) >= s.layout.items.size())
         return;
     const MenuItem& item = menu->items()[index];
     RECT r = s.layout.items[index];
+    const PopupMenuColumn& column = s.layout.columns[size_t(s.layout.columnOf[index])];
     LookPainter look(dc);
     if (item.isSeparator()) {
         look.fill(r, COLOR_MENU);
         look.horizontalLine(r.left, r.right, (r.top + r.bottom) / 2, COLOR_MENUTEXT);
         return;
     }
+    // A disabled item that is not grayed looks like any other: it only
+    // cannot be chosen.
     bool selected = index == s.selected;
-    bool grayed = item.flags & (MF_GRAYED | MF_DISABLED);
+    bool grayed = item.flags & MF_GRAYED;
     int ink = grayed ? COLOR_GRAYTEXT : (selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
     look.fill(r, selected ? COLOR_HIGHLIGHT : COLOR_MENU);
     if (item.flags & MF_CHECKED)
         look.menuCheckMark(r, kCheckColumn, ink);
-    std::string label, accelerator;
-    splitAtTab(item.text, label, accelerator);
+    MenuItemText text = splitMenuText(item.text);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(ink));
-    RECT text{INT(s.layout.textLeft), r.top, INT(s.layout.tabRight), r.bottom};
-    DrawText(dc, label.c_str(), INT(label.size()), &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    if (!accelerator.empty())
-        DrawText(dc, accelerator.c_str(), INT(accelerator.size()), &text, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    RECT labelBox{column.textLeft, r.top, r.right, r.bottom};
+    DrawText(dc, text.label.c_str(), INT(text.label.size()), &labelBox, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    if (!text.accelerator.empty()) {
+        RECT acceleratorBox{column.acceleratorLeft, r.top, r.right, r.bottom};
+        DrawText(dc, text.accelerator.c_str(), INT(text.accelerator.size()), &acceleratorBox,
+                 DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    }
 }
 
 void paintFrame(HDC dc, const PopupState& s) {
@@ -78,6 +70,9 @@ void paintFrame(HDC dc, const PopupState& s) {
     LookPainter look(dc);
     look.fill(all, COLOR_MENU);
     look.frame(all, COLOR_WINDOWFRAME);
+    for (const PopupMenuColumn& column : s.layout.columns)
+        if (column.line)
+            look.verticalLine(column.left - 1, kFrame, s.layout.height - kFrame, COLOR_MENUTEXT);
 }
 
 void paintPopup(HWND hwnd, HDC dc) {
@@ -129,35 +124,61 @@ PopupMenuLayout layoutPopupMenu(HMENU hmenu) {
     Menu* menu = menuFromHandle(hmenu);
     if (!menu)
         return layout;
+    const auto& items = menu->items();
     HDC dc = GetDC(0);
     HGDIOBJ oldFont = SelectObject(dc, menuFont());
     TEXTMETRIC tm;
     GetTextMetrics(dc, &tm);
-    INT itemHeight = INT(tm.tmHeight + 2);
-    INT labelMax = 0, acceleratorMax = 0;
-    for (const MenuItem& item : menu->items()) {
-        if (item.isSeparator())
+    // The widths of each column's labels and accelerator texts.
+    struct Widths {
+        INT label = 0, accelerator = 0;
+    };
+    std::vector<Widths> widths;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (widths.empty() || (i > 0 && (items[i].flags & kBreaks))) {
+            widths.emplace_back();
+            layout.columns.push_back(PopupMenuColumn{});
+            layout.columns.back().line = i > 0 && (items[i].flags & MF_MENUBARBREAK);
+        }
+        layout.columnOf.push_back(int(widths.size() - 1));
+        if (items[i].isSeparator())
             continue;
-        std::string label, accelerator;
-        splitAtTab(item.text, label, accelerator);
-        labelMax = std::max(labelMax, labelWidth(dc, label));
-        if (!accelerator.empty())
-            acceleratorMax = std::max(acceleratorMax, labelWidth(dc, accelerator));
+        MenuItemText text = splitMenuText(items[i].text);
+        Widths& w = widths.back();
+        w.label = std::max(w.label, menuTextWidth(dc, text.label));
+        if (!text.accelerator.empty())
+            w.accelerator = std::max(w.accelerator, menuTextWidth(dc, text.accelerator));
     }
     SelectObject(dc, oldFont);
     ReleaseDC(0, dc);
 
-    INT gap = acceleratorMax ? INT(tm.tmAveCharWidth * 3) : INT(0);
-    layout.textLeft = INT(kFrame + kCheckColumn);
-    layout.tabRight = INT(layout.textLeft + labelMax + gap + acceleratorMax);
-    layout.width = INT(layout.tabRight + kRightMargin + kFrame);
-    INT y = kFrame;
-    for (const MenuItem& item : menu->items()) {
-        INT h = item.isSeparator() ? kSeparatorHeight : itemHeight;
-        layout.items.push_back(RECT{INT(kFrame), y, INT(layout.width - kFrame), INT(y + h)});
-        y = INT(y + h);
+    INT itemHeight = INT(tm.tmHeight + 2);
+    INT x = kFrame;
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+        PopupMenuColumn& column = layout.columns[c];
+        if (column.line)
+            x = INT(x + 1);
+        INT gap = widths[c].accelerator ? INT(tm.tmAveCharWidth * 3) : INT(0);
+        column.left = x;
+        column.textLeft = INT(x + kCheckColumn);
+        column.acceleratorLeft = INT(column.textLeft + widths[c].label + gap);
+        column.right = INT(column.acceleratorLeft + widths[c].accelerator + kRightMargin);
+        x = column.right;
     }
-    layout.height = INT(y + kFrame);
+    layout.width = INT(x + kFrame);
+    std::vector<INT> bottoms(layout.columns.size(), kFrame);
+    for (size_t i = 0; i < items.size(); ++i) {
+        size_t c = size_t(layout.columnOf[i]);
+        INT h = items[i].isSeparator() ? kSeparatorHeight : itemHeight;
+        layout.items.push_back(RECT{layout.columns[c].left, bottoms[c], layout.columns[c].right, INT(bottoms[c] + h)});
+        bottoms[c] = INT(bottoms[c] + h);
+    }
+    INT bottom = kFrame;
+    for (INT b : bottoms)
+        bottom = std::max(bottom, b);
+    layout.height = INT(bottom + kFrame);
+    if (layout.columns.empty())
+        layout.width = INT(2 * kFrame + kCheckColumn + kRightMargin);
     return layout;
 }
 
@@ -185,6 +206,17 @@ void setPopupSelection(HWND popup, int index) {
 int popupSelection(HWND popup) {
     PopupState* s = stateOf(popup);
     return s ? s->selected : -1;
+}
+
+RECT popupItemOnScreen(HWND popup, int index) {
+    PopupState* s = stateOf(popup);
+    if (!s || index < 0 || size_t(index) >= s->layout.items.size())
+        return RECT{};
+    RECT window;
+    GetWindowRect(popup, &window);
+    RECT r = s->layout.items[size_t(index)];
+    OffsetRect(&r, window.left, window.top);
+    return r;
 }
 
 int popupItemAt(HWND popup, POINT screen, bool* inside) {

@@ -1,10 +1,9 @@
-// The seams of SystemMenuTracker.h: the system menu opened from the window
-// manager, window destruction, and the dump.
+// The seams of SystemMenuTracker.h: menu mode entered from the window
+// manager, window destruction, and TrackPopupMenu.
 #include "platform/os/user/menu/SystemMenuTracker.h"
 
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/MenuTracker.h"
-#include "platform/os/user/menu/PopupMenuWindow.h"
 #include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/nonclient/Frame.h"
 #include "platform/os/user/window/Window.h"
@@ -14,36 +13,59 @@ namespace user {
 
 namespace {
 
-// Where the system menu opens: below the system box, or below (else above)
-// the window when it shows no box (an icon).
-POINT systemMenuOrigin(HWND hwnd, RECT& boxOnScreen) {
-    RECT window;
-    GetWindowRect(hwnd, &window);
-    RECT box = systemMenuBoxRect(hwnd);
-    if (IsRectEmpty(&box)) {
-        boxOnScreen = window;
-        return POINT{window.left, window.bottom};
-    }
-    OffsetRect(&box, window.left, window.top);
-    boxOnScreen = box;
-    return POINT{box.left, box.bottom};
+bool isChildWithoutSystemMenu(HWND hwnd) {
+    DWORD style = DWORD(GetWindowLong(hwnd, GWL_STYLE));
+    return (style & WS_CHILD) && !(style & WS_SYSMENU);
 }
 
 } // namespace
 
-void trackSystemMenu(HWND hwnd, bool fromKeyboard) {
-    HMENU menu = systemMenuOf(hwnd);
-    if (!menu)
+void trackMenuByKey(HWND hwnd, char key) {
+    if (!IsWindow(hwnd))
         return;
-    updateSystemMenuStates(hwnd, menu);
+    // A control's key belongs to the window that shows the menus; that
+    // window's procedure sees the request too.
+    if (isChildWithoutSystemMenu(hwnd)) {
+        HWND parent = GetParent(hwnd);
+        if (parent)
+            SendMessage(parent, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(BYTE(key)));
+        return;
+    }
     MenuTracker::Options options;
-    options.systemMenu = true;
-    options.selectFirst = fromKeyboard;
-    POINT at = systemMenuOrigin(hwnd, options.systemBox);
+    MenuTracker tracker(hwnd, options);
+    if (key == 0)
+        tracker.trackTitles(MenuTracker::Start::FirstTitle, 0, POINT{0, 0});
+    else if (key == ' ')
+        tracker.trackTitles(MenuTracker::Start::SystemMenu, 0, POINT{0, 0});
+    else
+        tracker.trackTitles(MenuTracker::Start::Mnemonic, key, POINT{0, 0});
+}
+
+void trackMenuByMouse(HWND hwnd, INT hit, POINT screen) {
+    if (!IsWindow(hwnd) || (hit != HTSYSMENU && hit != HTMENU))
+        return;
+    MenuTracker::Options options;
     options.openTime = DWORD(GetMessageTime());
-    if (fromKeyboard)
-        SetRectEmpty(&options.systemBox);
-    MenuTracker(hwnd, menu, options).run(at);
+    MenuTracker(hwnd, options).trackTitles(MenuTracker::Start::MouseOnTitle, 0, screen);
+}
+
+void trackSystemMenu(HWND hwnd, bool fromKeyboard) {
+    if (!systemMenuOf(hwnd))
+        return;
+    MenuTracker::Options options;
+    options.openTime = DWORD(GetMessageTime());
+    MenuTracker tracker(hwnd, options);
+    if (fromKeyboard) {
+        tracker.trackTitles(MenuTracker::Start::SystemMenu, 0, POINT{0, 0});
+        return;
+    }
+    // As a press on the box does, wherever the mouse is.
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    RECT box = systemMenuBoxRect(hwnd);
+    POINT at = IsRectEmpty(&box) ? POINT{window.left, window.top}
+                                 : POINT{INT(window.left + box.left), INT(window.top + box.top)};
+    tracker.trackTitles(MenuTracker::Start::MouseOnTitle, 0, at);
 }
 
 void destroyWindowMenus(HWND hwnd) {
@@ -64,13 +86,9 @@ BOOL TrackPopupMenu(HMENU hMenu, UINT fuFlags, INT x, INT y, INT, HWND hwnd, con
         return FALSE;
     user::MenuTracker::Options options;
     options.rightButton = fuFlags & TPM_RIGHTBUTTON;
+    options.align = fuFlags & (TPM_CENTERALIGN | TPM_RIGHTALIGN);
     if (lprc)
         options.keepOpen = *lprc;
-    user::PopupMenuLayout layout = user::layoutPopupMenu(hMenu);
-    if (fuFlags & TPM_CENTERALIGN)
-        x = INT(x - layout.width / 2);
-    else if (fuFlags & TPM_RIGHTALIGN)
-        x = INT(x - layout.width);
-    user::MenuTracker(hwnd, hMenu, options).run(POINT{x, y});
+    user::MenuTracker(hwnd, options).trackPopup(hMenu, POINT{x, y});
     return TRUE;
 }

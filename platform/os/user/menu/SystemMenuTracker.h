@@ -1,6 +1,7 @@
-// What the window manager asks of the menu module: opening a window's
-// system menu, forgetting a destroyed window's menus, printing a menu in the
-// window dump, and the menu bar's place in the non-client area.
+// What the window manager asks of the menu module: menu mode entered from
+// the keyboard and the mouse, opening a window's system menu, forgetting a
+// destroyed window's menus, printing a menu in the window dump, and the menu
+// bar's place and look in the non-client area.
 #pragma once
 
 #include "platform/os/private.h"
@@ -10,6 +11,17 @@
 #include "platform/os/types.h"
 
 namespace user {
+
+// WM_SYSCOMMAND's SC_KEYMENU: menu mode from the keyboard. key 0 (Alt or F10
+// pressed alone) selects the first item of the menu bar, or the system-menu
+// box of a window without one; ' ' opens the system menu; a letter opens
+// the bar's item with that mnemonic (WM_MENUCHAR when none has it). A window
+// without a system menu of its own hands the request on to its parent, so
+// that a control's key reaches the window that shows the menus.
+void trackMenuByKey(HWND hwnd, char key);
+// WM_SYSCOMMAND's SC_MOUSEMENU: a press on the system-menu box (HTSYSMENU)
+// or on the menu bar (HTMENU) at a screen point, the button still held.
+void trackMenuByMouse(HWND hwnd, INT hit, POINT screen);
 
 // Opens the window's system menu below its system box and tracks it with the
 // mouse and the keyboard until it closes. fromKeyboard opens it with the first
@@ -36,5 +48,8 @@ std::string dumpSystemMenu(HWND hwnd, int depth);
 // of the window DC.
 int menuBarHeight(HWND hwnd, int barWidth);
 void paintMenuBar(HWND hwnd, HDC windowDC, const RECT& barRect);
+// Drawn after the system-menu box (box in window coordinates): the box
+// shows inverted while menu mode has it selected.
+void paintSystemMenuBoxMark(HWND hwnd, HDC windowDC, const RECT& box);
 
 } // namespace user

@@ -51,6 +51,7 @@ void paintCaption(Window* w, HDC dc) {
     RECT title = c;
     if (!IsRectEmpty(&f.systemBox)) {
         look.systemMenuBox(f.systemBox);
+        paintSystemMenuBoxMark(w->handle, dc, f.systemBox);
         title.left = INT(f.systemBox.right + 1);
     }
     if (!IsRectEmpty(&f.maximizeBox)) {

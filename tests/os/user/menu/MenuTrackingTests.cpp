@@ -60,8 +60,10 @@ TEST_F(MenuTrackingTest, KeyboardChoosesSkippingSeparatorsAndNotChoosingGrayedIt
         {"down twice", {VK_DOWN, VK_DOWN, VK_RETURN}, "", SC_SIZE},
         {"up wraps to the last item", {VK_UP, VK_RETURN}, "", kAbout},
         {"separators are skipped", {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, "", SC_CLOSE},
-        {"a grayed item is not chosen", {VK_RETURN, VK_ESCAPE}, "", 0},
-        {"escape closes", {VK_ESCAPE}, "", 0},
+        {"a grayed item is not chosen", {VK_RETURN, VK_ESCAPE, VK_ESCAPE}, "", 0},
+        {"escape steps back to the box, then leaves", {VK_ESCAPE, VK_ESCAPE}, "", 0},
+        {"down opens the menu again from the box", {VK_ESCAPE, VK_DOWN, VK_UP, VK_RETURN}, "", kAbout},
+        {"alt leaves at once", {VK_DOWN, VK_MENU}, "", 0},
         {"mnemonic", {}, "c", SC_CLOSE},
         {"mnemonic of the added item", {VK_DOWN}, "a", kAbout},
     };
@@ -79,24 +81,29 @@ TEST_F(MenuTrackingTest, KeyboardChoosesSkippingSeparatorsAndNotChoosingGrayedIt
 TEST_F(MenuTrackingTest, OwnerSeesInitSelectAndCloseMessagesInOrder) {
     press(VK_DOWN);
     press(VK_ESCAPE);
+    press(VK_ESCAPE);
     user::trackSystemMenu(hwnd, true);
     HMENU menu = GetSystemMenu(hwnd, FALSE);
     std::vector<dlgtest::RecordedMessage> seen;
     for (const auto& m : dlgtest::recorded())
         if (m.message == WM_INITMENU || m.message == WM_INITMENUPOPUP || m.message == WM_MENUSELECT)
             seen.push_back(m);
-    ASSERT_EQ(seen.size(), 5u);
+    ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen[0].message, WM_INITMENU);
     EXPECT_EQ(seen[0].wParam, menu);
-    EXPECT_EQ(seen[1].message, WM_INITMENUPOPUP);
+    // The system box itself is selected first, as a popup of the system menu.
+    EXPECT_EQ(seen[1].message, WM_MENUSELECT);
     EXPECT_EQ(seen[1].wParam, menu);
-    EXPECT_EQ(HIWORD(seen[1].lParam), 1); // the system menu
-    EXPECT_EQ(seen[2].wParam, SC_RESTORE);
-    EXPECT_EQ(LOWORD(seen[2].lParam), MF_SYSMENU | MF_HILITE | MF_GRAYED);
-    EXPECT_EQ(HIWORD(seen[2].lParam), menu);
-    EXPECT_EQ(seen[3].wParam, SC_MOVE);
-    EXPECT_EQ(seen[4].wParam, 0);
-    EXPECT_EQ(seen[4].lParam, MAKELPARAM(0xFFFF, 0));
+    EXPECT_EQ(seen[1].lParam, MAKELPARAM(MF_POPUP | MF_SYSMENU | MF_HILITE, menu));
+    EXPECT_EQ(seen[2].message, WM_INITMENUPOPUP);
+    EXPECT_EQ(seen[2].wParam, menu);
+    EXPECT_EQ(HIWORD(seen[2].lParam), 1); // the system menu
+    EXPECT_EQ(seen[3].wParam, SC_RESTORE);
+    EXPECT_EQ(LOWORD(seen[3].lParam), MF_SYSMENU | MF_HILITE | MF_GRAYED);
+    EXPECT_EQ(HIWORD(seen[3].lParam), menu);
+    EXPECT_EQ(seen[4].wParam, SC_MOVE);
+    EXPECT_EQ(seen[5].wParam, 0);
+    EXPECT_EQ(seen[5].lParam, MAKELPARAM(0xFFFF, 0));
 }
 
 TEST_F(MenuTrackingTest, MouseClickChoosesAndAClickOutsideCloses) {
