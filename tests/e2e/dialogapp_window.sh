@@ -5,6 +5,8 @@
 #   dialogapp_window.sh ui   PROGRAM XWD_PIXELS   the dialog appears, keys and
 #                                                 a click reach it, OK ends it
 #   dialogapp_window.sh idle PROGRAM XWD_PIXELS   waiting for input costs no CPU
+#   dialogapp_window.sh menu PROGRAM XWD_PIXELS   Alt, then Enter opens the
+#                                                 system menu
 #
 # Exits 77 (ctest's skip) when Xvfb is not installed.
 set -euo pipefail
@@ -117,10 +119,28 @@ fi
 xdotool mousemove "$caption_x" "$caption_y"
 xdotool click 1
 sleep 0.2
-xdotool key Tab
-sleep 0.1
-xdotool key shift+Tab
-sleep 0.1
+if [ "$mode" = menu ]; then
+  # Alt alone selects the system-menu box, which shows inverted (the button
+  # face's grey turned dark); Enter opens the menu and "a" its About item.
+  # The About box then takes the first Enter, the dialog's OK the second.
+  xdotool key alt
+  sleep 0.3
+  xwd -root -silent -out "$work/menu.xwd"
+  "$pixels" "$work/menu.xwd" find 63 63 63 10 > /dev/null || fail "Alt did not select the system-menu box"
+  xdotool key Return
+  sleep 0.2
+  xdotool key a
+  sleep 0.3
+  xdotool key Return
+  sleep 0.3
+  kill -0 "$pid" 2> /dev/null || fail "Enter after Alt did not open the system menu: the dialog took it"
+  echo "Alt selected the system-menu box and Enter opened its menu"
+else
+  xdotool key Tab
+  sleep 0.1
+  xdotool key shift+Tab
+  sleep 0.1
+fi
 xdotool key Return
 
 status=""

@@ -108,6 +108,65 @@ TEST(DialogApp, AboutBoxOpensCentredOverTheMainDialogAndEachWayClosesIt) {
     }
 }
 
+TEST(DialogApp, AltOrF10AloneSelectsTheSystemBoxAndEnterOrDownOpensItsMenu) {
+    struct Case {
+        const char* name;
+        const char* script; // ends with Enter on OK once menu mode is over
+        bool menuOpen;      // the dump in the middle shows the open system menu
+        bool aboutOpened;
+    };
+    const Case cases[] = {
+        {"Alt, Enter", "key Alt\nkey Enter\ndump\nkey Escape\nkey Escape\nkey Enter\n", true, false},
+        {"F10, Down", "key F10\nkey Down\ndump\nkey Alt\nkey Enter\n", true, false},
+        {"Alt, Escape", "key Alt\ndump\nkey Escape\nkey Enter\n", false, false},
+        {"Alt twice", "key Alt\nkey Alt\ndump\nkey Enter\n", false, false},
+        {"Alt, Enter, Up to About", "key Alt\nkey Enter\nkey Up\nkey Enter\ndump\nkey Enter\nkey Enter\n", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = runScript("dialogapp", c.script);
+        expectCleanEnd(run);
+        const WindowDump dump = parseDump(run.out);
+        EXPECT_EQ(dump.findClass("#32768") != nullptr, c.menuOpen) << run.out;
+        EXPECT_EQ(findWindow(dump, "Quillmark") != nullptr, c.aboutOpened) << run.out;
+    }
+}
+
+// The scripting guide's example runs as it says, and its dump is what the
+// dump prints (window handles aside).
+TEST(DialogApp, TheScriptingGuidesExampleRunsAndShowsTheRealDump) {
+    const std::string guide = readFile(std::string(SIXTEEN_SOURCE_DIR) + "/docs/scripting.md");
+    auto blockAfter = [&](const std::string& heading) {
+        size_t at = guide.find(heading);
+        size_t open = guide.find("```\n", at == std::string::npos ? guide.size() : at);
+        size_t close = open == std::string::npos ? open : guide.find("```", open + 4);
+        return close == std::string::npos ? std::string() : guide.substr(open + 4, close - open - 4);
+    };
+    const std::string example = blockAfter("## An example");
+    const std::string shownDump = blockAfter("For example, `dump` on dialogapp's main dialog prints:");
+    ASSERT_FALSE(example.empty());
+    ASSERT_FALSE(shownDump.empty());
+    expectCleanEnd(runScript("dialogapp", example));
+
+    auto withoutHandles = [](const std::string& dump) {
+        std::istringstream in(dump);
+        std::string line, out;
+        while (std::getline(in, line)) {
+            int depth;
+            char handle[8];
+            int used = 0;
+            size_t start = line.find_first_not_of(' ');
+            if (start != std::string::npos &&
+                std::sscanf(line.c_str() + start, "%d %4[0-9A-F]%n", &depth, handle, &used) == 2)
+                line.replace(start, size_t(used), std::to_string(depth) + " HHHH");
+            out += line + "\n";
+        }
+        return out;
+    };
+    const ProgramRun run = runScript("dialogapp", "dump\nkey Escape\n");
+    EXPECT_EQ(withoutHandles(run.out), withoutHandles(shownDump));
+}
+
 TEST(DialogApp, OkAndCancelEndTheProgramAndWriteTheProfileBack) {
     // A quoted value reads without its quotes and is written back without them,
     // so the file shows that the write-back ran.

@@ -4,6 +4,7 @@
 
 #include "../dialog/PlatformFixture.h"
 #include "platform/os/user/menu/AcceleratorTable.h"
+#include "platform/os/user/menu/MenuBar.h"
 
 using dlgtest::Bytes;
 
@@ -100,4 +101,132 @@ TEST_F(AcceleratorTest, TranslateSendsCommandsSystemCommandsAndSkipsDisabledItem
     MSG other{hwnd, WM_KEYDOWN, 'Q', 0, 0, {0, 0}};
     EXPECT_FALSE(TranslateAccelerator(hwnd, table, &other));
     DestroyWindow(hwnd);
+}
+
+namespace {
+
+// A frame whose update handler grays Undo whenever a popup opens, as the
+// class library grays commands that have no handler, and which notes the
+// bar item shown selected while each command runs.
+struct FrameLog {
+    std::vector<dlgtest::RecordedMessage> messages;
+    std::vector<int> selectedDuringCommand;
+};
+FrameLog& frameLog() {
+    static FrameLog log;
+    return log;
+}
+
+LRESULT updatingFrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP:
+        frameLog().messages.push_back({hwnd, msg, wParam, lParam});
+        if (msg == WM_INITMENUPOPUP)
+            EnableMenuItem(HMENU(wParam), 57643, MF_BYCOMMAND | MF_GRAYED);
+        return 0;
+    case WM_COMMAND:
+        frameLog().messages.push_back({hwnd, msg, wParam, lParam});
+        frameLog().selectedDuringCommand.push_back(user::selectedMenuBarItem(hwnd));
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+} // namespace
+
+TEST_F(AcceleratorTest, TheMenusAreUpdatedFirstAndTheBarItemShowsSelectedWhileTheCommandRuns) {
+    Bytes resource;
+    resource.b(FVIRTKEY | FCONTROL).w('N').w(57600);
+    resource.b(FVIRTKEY | FCONTROL).w('Z').w(57643);
+    resource.b(FVIRTKEY | FCONTROL | FNOINVERT).w('C').w(57634);
+    resource.b(0x80 | FVIRTKEY).w(VK_F6).w(57680);
+    HINSTANCE module = addModule({{9, 2, resource.data}});
+
+    WNDCLASS wc{};
+    wc.lpfnWndProc = updatingFrameProc;
+    wc.lpszClassName = "UpdatingFrame";
+    RegisterClass(&wc);
+    // Two frames with the same menus share the one table.
+    HWND frames[2];
+    HMENU files[2], edits[2];
+    for (int i = 0; i < 2; ++i) {
+        frames[i] = CreateWindow("UpdatingFrame", "Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, INT(50 + 300 * i), 50, 280,
+                                 200, 0, 0, 0, nullptr);
+        HMENU bar = CreateMenu();
+        files[i] = CreatePopupMenu();
+        edits[i] = CreatePopupMenu();
+        AppendMenu(files[i], MF_STRING, 57600, "&New\tCtrl+N");
+        AppendMenu(edits[i], MF_STRING, 57643, "&Undo\tCtrl+Z");
+        AppendMenu(edits[i], MF_STRING, 57634, "&Copy\tCtrl+C");
+        AppendMenu(bar, MF_POPUP, files[i], "&File");
+        AppendMenu(bar, MF_POPUP, edits[i], "&Edit");
+        SetMenu(frames[i], bar);
+    }
+    pump();
+    HACCEL table = LoadAccelerators(module, MAKEINTRESOURCE(2));
+    ASSERT_NE(table, 0);
+    EXPECT_EQ(LoadAccelerators(module, MAKEINTRESOURCE(2)), table);
+
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    struct Case {
+        const char* name;
+        int frame;
+        WPARAM key;
+        std::vector<dlgtest::RecordedMessage> messages; // hwnd filled in below
+        std::vector<int> selected;
+    };
+    auto init = [](UINT msg, WPARAM w, LPARAM l) { return dlgtest::RecordedMessage{0, msg, w, l}; };
+    auto command = [](UINT id) { return dlgtest::RecordedMessage{0, WM_COMMAND, id, MAKELPARAM(0, 1)}; };
+    const Case cases[] = {
+        {"a command of File",
+         0,
+         'N',
+         {init(WM_INITMENU, GetMenu(frames[0]), 0), init(WM_INITMENUPOPUP, files[0], MAKELPARAM(0, 0)), command(57600)},
+         {0}},
+        {"the same key in the other frame",
+         1,
+         'N',
+         {init(WM_INITMENU, GetMenu(frames[1]), 0), init(WM_INITMENUPOPUP, files[1], MAKELPARAM(0, 0)), command(57600)},
+         {0}},
+        {"a command its update grays sends nothing",
+         0,
+         'Z',
+         {init(WM_INITMENU, GetMenu(frames[0]), 0), init(WM_INITMENUPOPUP, edits[0], MAKELPARAM(1, 0))},
+         {}},
+        {"FNOINVERT: the bar stays as it is",
+         1,
+         'C',
+         {init(WM_INITMENU, GetMenu(frames[1]), 0), init(WM_INITMENUPOPUP, edits[1], MAKELPARAM(1, 0)), command(57634)},
+         {-1}},
+    };
+    for (const Case& c : cases) {
+        frameLog() = {};
+        HWND hwnd = frames[c.frame];
+        MSG msg{hwnd, WM_KEYDOWN, c.key, 0, 0, {0, 0}};
+        EXPECT_EQ(TranslateAccelerator(hwnd, table, &msg), 1) << c.name;
+        const auto& seen = frameLog().messages;
+        ASSERT_EQ(seen.size(), c.messages.size()) << c.name;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].hwnd, hwnd) << c.name << " " << i;
+            EXPECT_EQ(seen[i].message, c.messages[i].message) << c.name << " " << i;
+            EXPECT_EQ(seen[i].wParam, c.messages[i].wParam) << c.name << " " << i;
+            EXPECT_EQ(seen[i].lParam, c.messages[i].lParam) << c.name << " " << i;
+        }
+        EXPECT_EQ(frameLog().selectedDuringCommand, c.selected) << c.name;
+        EXPECT_EQ(user::selectedMenuBarItem(hwnd), -1) << c.name;
+    }
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    // A key in no menu is still a command.
+    frameLog() = {};
+    MSG f6{frames[0], WM_KEYDOWN, VK_F6, 0, 0, {0, 0}};
+    EXPECT_EQ(TranslateAccelerator(frames[0], table, &f6), 1);
+    ASSERT_EQ(frameLog().messages.size(), 2u);
+    EXPECT_EQ(frameLog().messages[1].wParam, 57680);
+    for (HWND frame : frames)
+        DestroyWindow(frame);
 }

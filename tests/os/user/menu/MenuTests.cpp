@@ -2,6 +2,7 @@
 // the system menu and its states, and the dump.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "../dialog/PlatformFixture.h"
@@ -203,4 +204,80 @@ TEST_F(MenuTest, SeededCorruptMenusLoadOrFailWithoutLeaking) {
         GlobalFree(block);
     }
     EXPECT_EQ(kernel::liveHandleCount(kernel::HandleKind::Menu), 0u);
+}
+
+TEST_F(MenuTest, EditsAndQueriesAnswerTheirErrorsAndLeaveTheMenuAsItWas) {
+    HMENU bar = CreateMenu();
+    HMENU file = CreatePopupMenu();
+    HMENU inner = CreatePopupMenu();
+    AppendMenu(inner, MF_STRING, 30, "&Deep");
+    AppendMenu(file, MF_STRING, 10, "&Open");
+    AppendMenu(file, MF_POPUP, inner, "&Inner");
+    AppendMenu(bar, MF_POPUP, file, "&File");
+    AppendMenu(bar, MF_STRING, 20, "&Go");
+    const HMENU bad = 0x7777;
+    char text[16];
+    struct Case {
+        const char* name;
+        std::function<long()> call;
+        long answer;
+    };
+    const Case cases[] = {
+        {"append to a bad handle", [&] { return AppendMenu(bad, MF_STRING, 1, "x"); }, FALSE},
+        {"a popup of a bad handle", [&] { return AppendMenu(bar, MF_POPUP, bad, "x"); }, FALSE},
+        {"a popup that is also a separator", [&] { return AppendMenu(bar, MF_POPUP | MF_SEPARATOR, inner, "x"); },
+         FALSE},
+        {"a menu inside itself", [&] { return AppendMenu(file, MF_POPUP, file, "x"); }, FALSE},
+        {"a menu inside its own submenu", [&] { return AppendMenu(inner, MF_POPUP, bar, "x"); }, FALSE},
+        {"inserted by command into its own submenu",
+         [&] { return InsertMenu(bar, 30, MF_BYCOMMAND | MF_POPUP, file, "x"); }, FALSE},
+        {"modified into holding its menu", [&] { return ModifyMenu(bar, 10, MF_BYCOMMAND | MF_POPUP, bar, "x"); },
+         FALSE},
+        {"insert before a command that is not there", [&] { return InsertMenu(bar, 99, MF_BYCOMMAND, 1, "x"); }, FALSE},
+        {"modify past the end", [&] { return ModifyMenu(bar, 2, MF_BYPOSITION, 1, "x"); }, FALSE},
+        {"delete past the end", [&] { return DeleteMenu(bar, 2, MF_BYPOSITION); }, FALSE},
+        {"remove a command that is not there", [&] { return RemoveMenu(bar, 99, MF_BYCOMMAND); }, FALSE},
+        {"enable a missing item", [&] { return EnableMenuItem(bar, 99, MF_BYCOMMAND); }, -1},
+        {"check past the end", [&] { return CheckMenuItem(bar, 5, MF_BYPOSITION | MF_CHECKED); }, -1},
+        {"state of a bad handle", [&] { return GetMenuState(bad, 0, MF_BYPOSITION); }, 0xFFFF},
+        {"string of a missing item", [&] { return GetMenuString(bar, 99, text, sizeof text, MF_BYCOMMAND); }, 0},
+        {"string into no room", [&] { return GetMenuString(bar, 20, text, 0, MF_BYCOMMAND); }, 0},
+        {"count of a bad handle", [&] { return GetMenuItemCount(bad); }, -1},
+        {"id at a negative position", [&] { return GetMenuItemID(bar, -1); }, 0xFFFF},
+        {"id past the end", [&] { return GetMenuItemID(bar, 2); }, 0xFFFF},
+        {"id of a popup", [&] { return GetMenuItemID(bar, 0); }, 0xFFFF},
+        {"submenu of a command", [&] { return GetSubMenu(bar, 1); }, 0},
+        {"submenu of a bad handle", [&] { return GetSubMenu(bad, 0); }, 0},
+        {"destroy a bad handle", [&] { return DestroyMenu(bad); }, FALSE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.call(), c.answer) << c.name;
+    EXPECT_EQ(user::dumpMenu(bar, 0), "popup \"&File\"\n"
+                                      "  item 10 \"&Open\"\n"
+                                      "  popup \"&Inner\"\n"
+                                      "    item 30 \"&Deep\"\n"
+                                      "item 20 \"&Go\"\n");
+    DestroyMenu(bar);
+    EXPECT_EQ(kernel::liveHandleCount(kernel::HandleKind::Menu), 0u);
+}
+
+TEST_F(MenuTest, APopupIsFoundByItsOwnHandleWhenNoCommandHasTheNumber) {
+    HMENU bar = CreateMenu();
+    HMENU edit = CreatePopupMenu();
+    AppendMenu(edit, MF_STRING, 1, "&Undo");
+    AppendMenu(edit, MF_STRING, 2, "Cu&t");
+    AppendMenu(bar, MF_POPUP, edit, "&Edit");
+    // A whole popup grays by its handle, and tells its item count.
+    EXPECT_EQ(EnableMenuItem(bar, edit, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
+    EXPECT_EQ(GetMenuState(bar, edit, MF_BYCOMMAND), UINT((2 << 8) | MF_POPUP | MF_GRAYED));
+    EXPECT_TRUE(ModifyMenu(bar, edit, MF_BYCOMMAND | MF_POPUP, edit, "&Change"));
+    char text[16] = {};
+    EXPECT_EQ(GetMenuString(bar, 0, text, sizeof text, MF_BYPOSITION), 7);
+    EXPECT_STREQ(text, "&Change");
+    // A command of the same number wins over the popup's handle.
+    AppendMenu(edit, MF_STRING, edit, "&Same number");
+    EXPECT_EQ(CheckMenuItem(bar, edit, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
+    EXPECT_EQ(GetMenuState(edit, 2, MF_BYPOSITION), UINT(MF_CHECKED));
+    EXPECT_EQ(GetMenuState(bar, 0, MF_BYPOSITION) & MF_CHECKED, 0u);
+    DestroyMenu(bar);
 }
