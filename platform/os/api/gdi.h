@@ -189,6 +189,14 @@ using LPLOGPALETTE = LOGPALETTE*;
 #define RGN_DIFF 4
 #define RGN_COPY 5
 
+// Polygon fill modes (SetPolyFillMode, CreatePolygonRgn).
+#define ALTERNATE 1
+#define WINDING 2
+
+// ExtFloodFill: fill up to a border of the colour, or the area of it.
+#define FLOODFILLBORDER 0
+#define FLOODFILLSURFACE 1
+
 // Binary raster operations of pens (SetROP2).
 #define R2_BLACK 1
 #define R2_NOTMERGEPEN 2
@@ -490,9 +498,18 @@ INT GetStretchBltMode(HDC dc);
 UINT SetTextAlign(HDC dc, UINT align);
 UINT GetTextAlign(HDC dc);
 
-// Logical to device mapping. Only MM_TEXT maps for now; the origins combine
-// as device = logical - windowOrg + viewportOrg. The DWORD answers pack the
-// previous point as x | y << 16.
+INT SetPolyFillMode(HDC dc, INT mode);
+INT GetPolyFillMode(HDC dc);
+
+// Logical to device mapping, on each axis
+//     device = (logical - windowOrg) * viewportExt / windowExt + viewportOrg,
+// rounded to the nearest. MM_TEXT maps a unit to a pixel; the metric and
+// English modes and MM_TWIPS fix the extents from the device's logical
+// resolution (LOGPIXELSX/Y) with y growing upward; MM_ISOTROPIC and
+// MM_ANISOTROPIC take the extents the program sets, isotropic keeping a
+// logical unit as wide as it is high by narrowing the viewport extent on
+// one axis. The extents are refused (0) in the other modes. The DWORD
+// answers pack the previous point or size as x | y << 16.
 INT SetMapMode(HDC dc, INT mode);
 INT GetMapMode(HDC dc);
 DWORD SetWindowOrg(HDC dc, INT x, INT y);
@@ -501,9 +518,19 @@ DWORD SetViewportOrg(HDC dc, INT x, INT y);
 DWORD GetViewportOrg(HDC dc);
 DWORD OffsetWindowOrg(HDC dc, INT dx, INT dy);
 DWORD OffsetViewportOrg(HDC dc, INT dx, INT dy);
+DWORD SetWindowExt(HDC dc, INT x, INT y);
+DWORD GetWindowExt(HDC dc);
+DWORD SetViewportExt(HDC dc, INT x, INT y);
+DWORD GetViewportExt(HDC dc);
+// Each extent becomes extent * numerator / denominator.
+DWORD ScaleWindowExt(HDC dc, INT xNumerator, INT xDenominator, INT yNumerator, INT yDenominator);
+DWORD ScaleViewportExt(HDC dc, INT xNumerator, INT xDenominator, INT yNumerator, INT yDenominator);
 BOOL DPtoLP(HDC dc, LPPOINT points, INT count);
 BOOL LPtoDP(HDC dc, LPPOINT points, INT count);
 
+// The brush origin, in device units: a patterned brush's pattern starts
+// there (modulo 8). A brush takes the origin when it is selected or first
+// drawn with, and keeps it until UnrealizeObject.
 DWORD SetBrushOrg(HDC dc, INT x, INT y);
 DWORD GetBrushOrg(HDC dc);
 
@@ -565,8 +592,17 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 LONG GetBitmapBits(HBITMAP bitmap, LONG bytes, LPVOID bits);
 LONG SetBitmapBits(HBITMAP bitmap, DWORD bytes, LPCVOID bits);
 
+// Regions answer the pixels whose centres lie inside the shape: a
+// rectangle's pixels from left to right - 1, an ellipse's inside the ellipse
+// inscribed in its box, a polygon's inside its edges by the fill mode.
 HRGN CreateRectRgn(INT left, INT top, INT right, INT bottom);
 HRGN CreateRectRgnIndirect(LPCRECT rect);
+HRGN CreateEllipticRgn(INT left, INT top, INT right, INT bottom);
+HRGN CreateEllipticRgnIndirect(LPCRECT rect);
+// Corners rounded by an ellipse width x height.
+HRGN CreateRoundRectRgn(INT left, INT top, INT right, INT bottom, INT width, INT height);
+HRGN CreatePolygonRgn(const POINT* points, INT count, INT fillMode);
+HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, INT polygons, INT fillMode);
 void SetRectRgn(HRGN region, INT left, INT top, INT right, INT bottom);
 INT CombineRgn(HRGN destination, HRGN source1, HRGN source2, INT mode);
 INT OffsetRgn(HRGN region, INT dx, INT dy);
@@ -603,15 +639,52 @@ INT FrameRect(HDC dc, LPCRECT rect, HBRUSH brush);
 void InvertRect(HDC dc, LPCRECT rect);
 // A dotted frame, every other pixel, drawn by XOR so a second call removes it.
 void DrawFocusRect(HDC dc, LPCRECT rect);
+// Regions are in logical coordinates. FillRgn and FrameRgn paint with the
+// brush given, PaintRgn with the DC's brush through its binary raster
+// operation; FrameRgn's border lies inside the region, width pixels across
+// at the sides and height at the top and bottom.
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush);
+BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, INT width, INT height);
 BOOL InvertRgn(HDC dc, HRGN region);
+BOOL PaintRgn(HDC dc, HRGN region);
+
+// The figures, outlined with the pen and filled with the brush through the
+// binary raster operation, each pixel once. A figure with a box covers
+// the box less its right column and bottom row without a pen; with a pen
+// its outline runs along the box's edge pixels. Arcs run counter-clockwise
+// as the screen shows them, from the direction of the start point to that of
+// the end point; equal directions make a whole ellipse.
 BOOL Rectangle(HDC dc, INT left, INT top, INT right, INT bottom);
+BOOL Ellipse(HDC dc, INT left, INT top, INT right, INT bottom);
+BOOL RoundRect(HDC dc, INT left, INT top, INT right, INT bottom, INT width, INT height);
+BOOL Arc(HDC dc, INT left, INT top, INT right, INT bottom, INT startX, INT startY, INT endX, INT endY);
+BOOL Chord(HDC dc, INT left, INT top, INT right, INT bottom, INT startX, INT startY, INT endX, INT endY);
+BOOL Pie(HDC dc, INT left, INT top, INT right, INT bottom, INT startX, INT startY, INT endX, INT endY);
+// Closed, filled by the DC's fill mode; PolyPolygon fills all its polygons
+// as one figure.
+BOOL Polygon(HDC dc, const POINT* points, INT count);
+BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, INT polygons);
 
 // The previous position, x | y << 16.
 DWORD MoveTo(HDC dc, INT x, INT y);
 DWORD GetCurrentPosition(HDC dc);
 // Draws from the current position to (x, y) without the last pixel.
 BOOL LineTo(HDC dc, INT x, INT y);
+// The lines joining the points, without the last pixel; a dash style runs
+// on from one line to the next. The current position is neither used nor
+// changed.
+BOOL Polyline(HDC dc, const POINT* points, INT count);
+// Every point of the line from (x1, y1) to (x2, y2) but the last, as LineTo
+// would draw it, given to the callback.
+using LINEDDAPROC = void (*)(INT x, INT y, LPARAM data);
+void LineDDA(INT x1, INT y1, INT x2, INT y2, LINEDDAPROC callback, LPARAM data);
+
+// Fills with the DC's brush the area around (x, y), up to a border of the
+// colour (FloodFill, FLOODFILLBORDER) or of that colour (FLOODFILLSURFACE),
+// its pixels joined at their sides. FALSE when (x, y) is not visible or
+// already a border pixel, or not of the colour.
+BOOL FloodFill(HDC dc, INT x, INT y, COLORREF color);
+BOOL ExtFloodFill(HDC dc, INT x, INT y, COLORREF color, UINT type);
 
 COLORREF SetPixel(HDC dc, INT x, INT y, COLORREF color);
 COLORREF GetPixel(HDC dc, INT x, INT y);

@@ -6,22 +6,23 @@ using namespace gdi;
 
 namespace {
 
-// What "no clip region" means when a clip operation starts from it: every
-// device pixel a 16-bit coordinate can name, and more.
-constexpr IntRect Everything{-0x10000, -0x10000, 0x10000, 0x10000};
-
 int complexityOf(const Region& region) {
     if (region.isEmpty())
         return NULLREGION;
-    return region.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+    return region.isRect() ? SIMPLEREGION : COMPLEXREGION;
 }
 
-Region& clipForChange(DeviceContext& dc) {
-    if (!dc.state.hasClip) {
-        dc.state.clip = Region(Everything);
-        dc.state.hasClip = true;
-    }
-    return dc.state.clip;
+INT drawableComplexity(DeviceContext& dc) { return static_cast<INT>(complexityOf(dc.drawable())); }
+
+// A logical rectangle in device coordinates, its edges in order whatever
+// the mapping does to the axes.
+IntRect orderedDeviceRect(const DeviceContext& dc, INT left, INT top, INT right, INT bottom) {
+    IntRect r = dc.transform().deviceRect(left, top, right, bottom);
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
 }
 
 } // namespace
@@ -37,53 +38,54 @@ INT SelectClipRgn(HDC handle, HRGN region) {
     if (!dc)
         return ERROR;
     if (region == 0) {
-        dc->state.hasClip = false;
-        dc->state.clip.clear();
+        dc->removeClip();
     } else {
         RegionObject* rgn = lookup<RegionObject>(region);
         if (!rgn)
             return ERROR;
-        dc->state.hasClip = true;
-        dc->state.clip = rgn->region;
+        dc->setClip(rgn->region);
     }
-    return static_cast<INT>(complexityOf(dc->drawable()));
+    return drawableComplexity(*dc);
 }
 
 INT IntersectClipRect(HDC handle, INT left, INT top, INT right, INT bottom) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return ERROR;
-    clipForChange(*dc).intersect(dc->transform().deviceRect(left, top, right, bottom));
-    return static_cast<INT>(complexityOf(dc->drawable()));
+    dc->intersectClip(orderedDeviceRect(*dc, left, top, right, bottom));
+    return drawableComplexity(*dc);
 }
 
 INT ExcludeClipRect(HDC handle, INT left, INT top, INT right, INT bottom) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return ERROR;
-    clipForChange(*dc).subtract(dc->transform().deviceRect(left, top, right, bottom));
-    return static_cast<INT>(complexityOf(dc->drawable()));
+    dc->excludeClip(orderedDeviceRect(*dc, left, top, right, bottom));
+    return drawableComplexity(*dc);
 }
 
 INT OffsetClipRgn(HDC handle, INT dx, INT dy) {
     DeviceContext* dc = dcOf(handle);
     if (!dc)
         return ERROR;
-    if (dc->state.hasClip)
-        dc->state.clip.offset(dx, dy);
-    return static_cast<INT>(complexityOf(dc->drawable()));
+    // The offset is logical: its device length is the distance between the
+    // images of 0 and of the offset.
+    const CoordinateTransform& t = dc->transform();
+    dc->offsetClip(t.horizontal().toDevice(dx) - t.horizontal().toDevice(0),
+                   t.vertical().toDevice(dy) - t.vertical().toDevice(0));
+    return drawableComplexity(*dc);
 }
 
 INT GetClipBox(HDC handle, LPRECT rect) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || !rect)
         return ERROR;
-    Region area = dc->drawable();
-    IntRect box = area.bounds();
+    const Region& area = dc->drawable();
     if (area.isEmpty()) {
         *rect = {0, 0, 0, 0};
         return NULLREGION;
     }
+    const IntRect& box = area.bounds();
     const CoordinateTransform& t = dc->transform();
     *rect = {static_cast<INT>(t.horizontal().fromSurface(box.left)),
              static_cast<INT>(t.vertical().fromSurface(box.top)),

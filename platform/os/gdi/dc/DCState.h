@@ -22,6 +22,7 @@ struct DCState {
     int bkMode = OPAQUE;
     int rop2 = R2_COPYPEN;
     int stretchMode = BLACKONWHITE;
+    int polyFillMode = ALTERNATE;
     UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
 
     // Changed through DeviceContext::setMapping, which works out the

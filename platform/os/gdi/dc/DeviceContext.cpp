@@ -23,11 +23,13 @@ void releaseHandle(HANDLE handle) {
         object->removeSelection();
 }
 
-Surface* DeviceContext::surface() {
+Surface* DeviceContext::lookUpSurface() {
     if (isScreen())
         return &gdiState().screen;
     Bitmap* bitmap = lookup<Bitmap>(state.bitmap);
-    return bitmap ? &bitmap->surface : nullptr;
+    surfaceBitmap_ = bitmap ? state.bitmap : 0;
+    surface_ = bitmap ? &bitmap->surface : nullptr;
+    return surface_;
 }
 
 PixelFormat DeviceContext::format() {
@@ -42,36 +44,77 @@ void DeviceContext::setMapping(const Mapping& mapping) {
 
 void DeviceContext::restoreState(DCState&& saved) {
     state = std::move(saved);
+    cacheValid_ = false;
     updateTransform();
 }
 
 void DeviceContext::placeOnScreen(POINT origin, const Region& visible) {
     origin_ = origin;
     visible_ = visible;
+    cacheValid_ = false;
     updateTransform();
 }
 
 void DeviceContext::updateTransform() { transform_ = CoordinateTransform(state.mapping, origin_.x, origin_.y); }
 
-Region DeviceContext::drawable() {
-    Surface* s = surface();
-    if (!s)
-        return {};
-    Region area(s->bounds());
+const Region& DeviceContext::drawable() {
+    const Surface* s = surface();
+    IntRect bounds = s ? s->bounds() : IntRect{};
+    if (cacheValid_ && s == cachedSurface_ && bounds == cachedSurfaceBounds_)
+        return drawable_;
+    drawable_ = Region(bounds);
     if (isScreen())
-        area.intersect(visible_);
+        drawable_.intersect(visible_);
     if (state.hasClip)
-        area.intersect(transform_.deviceRegionOnSurface(state.clip));
-    return area;
+        drawable_.intersect(transform_.deviceRegionOnSurface(state.clip));
+    cachedSurface_ = s;
+    cachedSurfaceBounds_ = bounds;
+    cacheValid_ = true;
+    return drawable_;
+}
+
+void DeviceContext::setClip(const Region& device) {
+    state.hasClip = true;
+    state.clip = device;
+    cacheValid_ = false;
+}
+
+void DeviceContext::removeClip() {
+    state.hasClip = false;
+    state.clip.clear();
+    cacheValid_ = false;
+}
+
+Region& DeviceContext::clipForChange() {
+    // What "no clip region" means when a clip operation starts from it:
+    // every device pixel a 16-bit coordinate can name, and more.
+    constexpr IntRect Everything{-(1 << 29), -(1 << 29), 1 << 29, 1 << 29};
+    if (!state.hasClip) {
+        state.clip = Region(Everything);
+        state.hasClip = true;
+    }
+    cacheValid_ = false;
+    return state.clip;
+}
+
+void DeviceContext::intersectClip(const IntRect& device) { clipForChange().intersect(device); }
+
+void DeviceContext::excludeClip(const IntRect& device) { clipForChange().subtract(device); }
+
+void DeviceContext::offsetClip(int32_t dx, int32_t dy) {
+    if (!state.hasClip)
+        return;
+    state.clip.offset(dx, dy);
+    cacheValid_ = false;
 }
 
 Palette* DeviceContext::selectedPalette() { return lookup<Palette>(state.palette); }
 
 DeviceColors DeviceContext::colors() { return DeviceColors(format(), selectedPalette(), gdiState().systemPalette); }
 
-uint32_t DeviceContext::pixelFor(COLORREF color) { return colors().pixelFor(color); }
+uint32_t DeviceContext::pixelForColor(COLORREF color) { return colors().pixelFor(color); }
 
-COLORREF DeviceContext::colorOf(uint32_t pixel) { return colors().colorOf(pixel); }
+COLORREF DeviceContext::colorOfPixelValue(uint32_t pixel) { return colors().colorOf(pixel); }
 
 void DeviceContext::markDrawn(const IntRect& surfaceArea) {
     if (isScreen())

@@ -39,7 +39,11 @@ public:
     bool paletteInBackground = false;
 
     // The pixels drawing goes to: the screen, or the selected bitmap's.
-    Surface* surface();
+    Surface* surface() {
+        if (isScreen() || state.bitmap != surfaceBitmap_)
+            return lookUpSurface();
+        return surface_;
+    }
     PixelFormat format();
 
     // Logical coordinates to the surface's pixels; every drawing call
@@ -53,13 +57,39 @@ public:
     void placeOnScreen(POINT origin, const Region& visible);
 
     // Where drawing may change pixels, in surface coordinates: the surface,
-    // the visible region of a screen DC and the clip region.
-    Region drawable();
+    // the visible region of a screen DC and the clip region. Kept until one
+    // of them changes, so that a call costs a look at the cache.
+    const Region& drawable();
+
+    // The clip region, in device coordinates; every change goes through
+    // these so that the drawable area follows.
+    bool hasClip() const { return state.hasClip; }
+    const Region& clip() const { return state.clip; }
+    void setClip(const Region& device);
+    void removeClip();
+    // IntersectClipRect, ExcludeClipRect, OffsetClipRgn: no clip region
+    // counts as one that holds everything.
+    void intersectClip(const IntRect& device);
+    void excludeClip(const IntRect& device);
+    void offsetClip(int32_t dx, int32_t dy);
 
     // A colour as a pixel value of the surface's format, and back.
     DeviceColors colors();
-    uint32_t pixelFor(COLORREF color);
-    COLORREF colorOf(uint32_t pixel);
+    uint32_t pixelFor(COLORREF color) {
+        // A plain RGB colour on a true-colour surface needs no palette.
+        if ((color >> 24) == 0) {
+            const Surface* s = surface();
+            if (s && s->format() == PixelFormat::Rgb32)
+                return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+        }
+        return pixelForColor(color);
+    }
+    COLORREF colorOf(uint32_t pixel) {
+        const Surface* s = surface();
+        if (s && s->format() == PixelFormat::Rgb32)
+            return ((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16);
+        return colorOfPixelValue(pixel);
+    }
 
     // Records drawing on the screen for the next flush.
     void markDrawn(const IntRect& surfaceArea);
@@ -68,12 +98,28 @@ public:
 
 private:
     void updateTransform();
+    Region& clipForChange();
+    Surface* lookUpSurface();
+    uint32_t pixelForColor(COLORREF color);
+    COLORREF colorOfPixelValue(uint32_t pixel);
 
     Type type_;
     HWND owner_;
     POINT origin_{0, 0};
     Region visible_;
     CoordinateTransform transform_;
+
+    // The drawable area as last worked out, and what it was worked out
+    // from: stale when the clip, the visible region or the place changed
+    // (cacheValid_) or another bitmap, with another surface, is selected.
+    Region drawable_;
+    bool cacheValid_ = false;
+    // The selected bitmap's surface: while a bitmap is selected it cannot be
+    // deleted, so its handle names the same surface.
+    HBITMAP surfaceBitmap_ = 0;
+    Surface* surface_ = nullptr;
+    const Surface* cachedSurface_ = nullptr;
+    IntRect cachedSurfaceBounds_{};
 };
 
 // The DC a handle names, or nullptr.

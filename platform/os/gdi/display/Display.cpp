@@ -11,6 +11,9 @@
 namespace gdi {
 
 void addScreenDirty(const IntRect& area) {
+    IntRect& dirty = gdiState().dirty;
+    if (dirty.containsRect(area))
+        return;
     IntRect clipped = area;
     IntRect screen = gdiState().screen.bounds();
     clipped.left = std::max(clipped.left, screen.left);
@@ -19,7 +22,6 @@ void addScreenDirty(const IntRect& area) {
     clipped.bottom = std::min(clipped.bottom, screen.bottom);
     if (clipped.isEmpty())
         return;
-    IntRect& dirty = gdiState().dirty;
     if (dirty.isEmpty()) {
         dirty = clipped;
         return;

@@ -32,12 +32,14 @@ bool hatchBit(int hatch, int x, int y) {
     return false;
 }
 
-IntRect unionRect(const IntRect& a, const IntRect& b) {
-    if (a.isEmpty())
-        return b;
-    if (b.isEmpty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+// The screen area a drawing into area (surface coordinates) may have
+// changed.
+void markPainted(DeviceContext& dc, const IntRect& area) {
+    if (!dc.isScreen())
+        return;
+    IntRect changed = area.intersection(dc.drawable().bounds());
+    if (!changed.isEmpty())
+        dc.markDrawn(changed);
 }
 
 } // namespace
@@ -46,9 +48,10 @@ bool realizeBrush(DeviceContext& dc, HBRUSH handle, Pattern& pattern) {
     Brush* brush = lookup<Brush>(handle);
     if (!brush || brush->isNull())
         return false;
-    pattern = Pattern();
-    pattern.originX = dc.state.brushOrg.x;
-    pattern.originY = dc.state.brushOrg.y;
+    pattern.solid = true;
+    POINT origin = brush->originFor(dc.state.brushOrg);
+    pattern.originX = dc.transform().horizontal().surfaceOrigin() + origin.x;
+    pattern.originY = dc.transform().vertical().surfaceOrigin() + origin.y;
     switch (brush->logical.lbStyle) {
     case BS_SOLID:
         pattern.value = dc.pixelFor(brush->logical.lbColor);
@@ -84,51 +87,56 @@ bool realizeBrush(DeviceContext& dc, HBRUSH handle, Pattern& pattern) {
     return false;
 }
 
-void paintArea(DeviceContext& dc, const Region& area, const Pattern* pattern, uint8_t op) {
+void paintRect(DeviceContext& dc, const IntRect& area, const Pattern* pattern, uint8_t op) {
     Surface* surface = dc.surface();
-    if (!surface)
+    if (!surface || area.isEmpty())
         return;
-    Region target = dc.drawable();
-    target.intersect(area);
-    for (const IntRect& r : target.rects())
-        blitArea(*surface, r, nullptr, 0, 0, pattern, op);
-    if (!target.isEmpty())
-        dc.markDrawn(target.bounds());
+    dc.drawable().forEachIn(area, [&](const IntRect& r) { blitArea(*surface, r, nullptr, 0, 0, pattern, op); });
+    markPainted(dc, area);
 }
 
-void paintRect(DeviceContext& dc, const IntRect& area, const Pattern* pattern, uint8_t op) {
-    if (area.isEmpty())
+void paintArea(DeviceContext& dc, const Region& area, const Pattern* pattern, uint8_t op) {
+    Surface* surface = dc.surface();
+    if (!surface || area.isEmpty())
         return;
-    paintArea(dc, Region(area), pattern, op);
+    const Region& drawable = dc.drawable();
+    if (!drawable.bounds().intersects(area.bounds()))
+        return;
+    for (const IntRect& piece : area.rects())
+        drawable.forEachIn(piece, [&](const IntRect& r) { blitArea(*surface, r, nullptr, 0, 0, pattern, op); });
+    markPainted(dc, area.bounds());
 }
 
 void paintFromSurface(DeviceContext& dc, const IntRect& target, const Surface& source, uint8_t op) {
     Surface* surface = dc.surface();
     if (!surface || target.isEmpty())
         return;
-    Region area = dc.drawable();
-    area.intersect(target);
-    for (const IntRect& r : area.rects())
+    dc.drawable().forEachIn(target, [&](const IntRect& r) {
         blitArea(*surface, r, &source, r.left - target.left, r.top - target.top, nullptr, op);
-    if (!area.isEmpty())
-        dc.markDrawn(area.bounds());
+    });
+    markPainted(dc, target);
+}
+
+PenMix::PenMix(int rop2, uint32_t value, uint32_t mask) {
+    // The operation's table at bit (p << 1) | d.
+    unsigned t = static_cast<unsigned>(rop2 - 1) & 0x0F;
+    auto bit = [t](unsigned p, unsigned d) { return (t >> ((p << 1) | d)) & 1u; };
+    const uint32_t p = value, notP = ~value;
+    flip = ((bit(1, 0) ? p : 0) | (bit(0, 0) ? notP : 0)) & mask;
+    keep = (((bit(1, 0) ^ bit(1, 1)) ? p : 0) | ((bit(0, 0) ^ bit(0, 1)) ? notP : 0)) & mask;
 }
 
 PixelPlotter::PixelPlotter(DeviceContext& dc, uint32_t value, int rop2)
-    : dc_(dc), surface_(dc.surface()), drawable_(dc.drawable()), bounds_(drawable_.bounds()), value_(value),
-      op_(rop3OfRop2(rop2)) {}
-
-PixelPlotter::~PixelPlotter() {
-    if (!drawn_.isEmpty())
-        dc_.markDrawn(drawn_);
+    : dc_(dc), surface_(dc.surface()), drawable_(dc.drawable()), bounds_(drawable_.bounds()),
+      simple_(drawable_.isRect()), wide_(surface_ && surface_->format() == PixelFormat::Rgb32),
+      mix_(rop2, value, surface_ ? surface_->mask() : 0) {
+    if (!surface_)
+        bounds_ = {};
 }
 
-void PixelPlotter::plot(int32_t x, int32_t y) {
-    if (!surface_ || !bounds_.contains(x, y) || !drawable_.contains(x, y))
-        return;
-    uint32_t d = surface_->pixel(x, y);
-    surface_->setPixel(x, y, applyRop3(op_, value_, 0, d) & surface_->mask());
-    drawn_ = unionRect(drawn_, {x, y, x + 1, y + 1});
+PixelPlotter::~PixelPlotter() {
+    if (drawn_.left < drawn_.right)
+        dc_.markDrawn(drawn_);
 }
 
 } // namespace gdi

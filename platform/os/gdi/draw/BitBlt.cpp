@@ -23,20 +23,22 @@ BOOL BitBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, IN
         return TRUE;
 
     IntRect target = dest->transform().rect(x, y, static_cast<int32_t>(x) + width, static_cast<int32_t>(y) + height);
-    Region area = dest->drawable();
-    area.intersect(target);
+    // What may change: the target, inside the source's pixels that exist,
+    // inside the drawable area (clipped piece by piece below).
+    IntRect area = target;
     int32_t srcLeft = 0, srcTop = 0;
     if (usesSource) {
         srcLeft = src->transform().x(sourceX);
         srcTop = src->transform().y(sourceY);
-        // Only the part of the source that exists is transferred.
         IntRect sourceBounds = srcSurface->bounds();
         sourceBounds.left += target.left - srcLeft;
         sourceBounds.right += target.left - srcLeft;
         sourceBounds.top += target.top - srcTop;
         sourceBounds.bottom += target.top - srcTop;
-        area.intersect(sourceBounds);
+        area = area.intersection(sourceBounds);
     }
+    const Region& drawable = dest->drawable();
+    area = area.intersection(drawable.bounds());
     if (area.isEmpty())
         return TRUE;
 
@@ -50,19 +52,18 @@ BOOL BitBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, IN
     Surface converted;
     int32_t fromLeft = srcLeft, fromTop = srcTop;
     if (usesSource && srcSurface->format() != destSurface->format()) {
-        IntRect box = area.bounds();
-        int32_t bx = srcLeft + (box.left - target.left), by = srcTop + (box.top - target.top);
-        converted = convertForBlit(*srcSurface, bx, by, box.right - box.left, box.bottom - box.top,
+        int32_t bx = srcLeft + (area.left - target.left), by = srcTop + (area.top - target.top);
+        converted = convertForBlit(*srcSurface, bx, by, area.right - area.left, area.bottom - area.top,
                                    destSurface->format(), dest->pixelFor(dest->state.textColor),
                                    dest->pixelFor(dest->state.bkColor), src->pixelFor(src->state.bkColor));
         from = &converted;
-        fromLeft = 0 - (box.left - target.left);
-        fromTop = 0 - (box.top - target.top);
+        fromLeft = 0 - (area.left - target.left);
+        fromTop = 0 - (area.top - target.top);
     }
-    for (const IntRect& r : area.rects()) {
+    drawable.forEachIn(area, [&](const IntRect& r) {
         int32_t sx = fromLeft + (r.left - target.left), sy = fromTop + (r.top - target.top);
         blitArea(*destSurface, r, usesSource ? from : nullptr, sx, sy, &pattern, op);
-    }
-    dest->markDrawn(area.bounds());
+    });
+    dest->markDrawn(area);
     return TRUE;
 }

@@ -12,7 +12,8 @@ COLORREF SetPixel(HDC handle, INT x, INT y, COLORREF color) {
         return CLR_INVALID;
     uint32_t value = dc->pixelFor(color);
     dc->surface()->setPixel(sx, sy, value);
-    dc->markDrawn({sx, sy, sx + 1, sy + 1});
+    if (dc->isScreen())
+        dc->markDrawn({sx, sy, sx + 1, sy + 1});
     return dc->colorOf(value);
 }
 

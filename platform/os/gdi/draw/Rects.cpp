@@ -1,8 +1,6 @@
 // Rectangles: fills, frames, inversion, the focus frame and PatBlt.
 #include "platform/os/gdi/draw/AreaPainter.h"
 #include "platform/os/gdi/objects/Brush.h"
-#include "platform/os/gdi/objects/Pen.h"
-#include "platform/os/gdi/objects/RegionObject.h"
 #include "platform/os/gdi/raster/RasterOp.h"
 
 namespace gdi {
@@ -74,48 +72,6 @@ void DrawFocusRect(HDC handle, LPCRECT rect) {
         for (int x = 0; x < 8; ++x)
             dots.cells[static_cast<size_t>(y * 8 + x)] = ((x + y) & 1) == 0 ? ink : 0;
     paintArea(*dc, frameOf(r), &dots, PatInvert);
-}
-
-BOOL FillRgn(HDC handle, HRGN region, HBRUSH brush) {
-    DeviceContext* dc = dcOf(handle);
-    RegionObject* rgn = lookup<RegionObject>(region);
-    if (!dc || !rgn)
-        return FALSE;
-    Pattern pattern;
-    if (!realizeBrush(*dc, brush, pattern))
-        return lookup<Brush>(brush) ? TRUE : FALSE;
-    paintArea(*dc, dc->transform().region(rgn->region), &pattern, PatCopy);
-    return TRUE;
-}
-
-BOOL InvertRgn(HDC handle, HRGN region) {
-    DeviceContext* dc = dcOf(handle);
-    RegionObject* rgn = lookup<RegionObject>(region);
-    if (!dc || !rgn)
-        return FALSE;
-    paintArea(*dc, dc->transform().region(rgn->region), nullptr, DstInvert);
-    return TRUE;
-}
-
-BOOL Rectangle(HDC handle, INT left, INT top, INT right, INT bottom) {
-    DeviceContext* dc = dcOf(handle);
-    if (!dc)
-        return FALSE;
-    IntRect r = dc->transform().orderedRect(left, top, right, bottom);
-    Pen* pen = lookup<Pen>(dc->state.pen);
-    bool outlined = pen && !pen->isNull();
-    // Without a pen the platform's rectangle is one pixel smaller on the
-    // right and bottom: the fill stops where the outline would have begun.
-    IntRect inside = outlined ? IntRect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}
-                              : IntRect{r.left, r.top, r.right - 1, r.bottom - 1};
-    Pattern pattern;
-    if (realizeBrush(*dc, dc->state.brush, pattern))
-        paintRect(*dc, inside, &pattern, PatCopy);
-    if (outlined && !r.isEmpty()) {
-        Pattern ink = Pattern::solidValue(dc->pixelFor(pen->logical.lopnColor));
-        paintArea(*dc, frameOf(r), &ink, rop3OfRop2(dc->state.rop2));
-    }
-    return TRUE;
 }
 
 BOOL PatBlt(HDC handle, INT x, INT y, INT width, INT height, DWORD rop) {

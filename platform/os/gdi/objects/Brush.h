@@ -26,6 +26,23 @@ public:
     std::vector<COLORREF> dibColors;
     int dibWidth = 0;
     int dibHeight = 0;
+
+    // Where the brush's pattern starts, in device units 0 to 7: the brush
+    // origin of the DC it was first selected into or drawn with, kept from
+    // then on until UnrealizeObject lets the next use take the DC's origin
+    // again.
+    POINT originFor(POINT dcBrushOrigin) {
+        if (!realized_) {
+            realized_ = true;
+            origin_ = {static_cast<INT>(dcBrushOrigin.x & 7), static_cast<INT>(dcBrushOrigin.y & 7)};
+        }
+        return origin_;
+    }
+    void unrealize() { realized_ = false; }
+
+private:
+    bool realized_ = false;
+    POINT origin_{0, 0};
 };
 
 } // namespace gdi

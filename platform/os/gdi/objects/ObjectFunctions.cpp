@@ -79,6 +79,9 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
     case K::Pen:
         return replaceSelected(dc->state.pen, object);
     case K::Brush:
+        // Selecting realises the brush: a patterned brush takes its origin
+        // now, unless it was realised before and not unrealized since.
+        static_cast<Brush*>(obj)->originFor(dc->state.brushOrg);
         return replaceSelected(dc->state.brush, object);
     case K::Font:
         return replaceSelected(dc->state.font, object);
@@ -140,12 +143,13 @@ INT GetObject(HGDIOBJ object, INT bufferSize, LPVOID buffer) {
 }
 
 BOOL UnrealizeObject(HGDIOBJ object) {
-    // Brushes are realised at every use, aligned to the current brush
-    // origin, so there is nothing to undo; palettes map again when next
-    // realised.
+    // A brush takes the brush origin of its next use; a palette maps again
+    // when next realised.
     GdiObject* obj = anyObject(object);
     if (!obj)
         return FALSE;
+    if (obj->kind() == kernel::HandleKind::Brush && !obj->isStock())
+        static_cast<Brush*>(obj)->unrealize();
     if (obj->kind() == kernel::HandleKind::Palette)
         static_cast<Palette*>(obj)->forgetRealisation();
     return TRUE;

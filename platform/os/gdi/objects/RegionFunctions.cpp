@@ -1,6 +1,10 @@
 // HRGN objects.
 #include "platform/os/gdi/internal.h"
 #include "platform/os/gdi/objects/RegionObject.h"
+#include "platform/os/gdi/region/ShapeRegions.h"
+
+#include <cstdlib>
+#include <vector>
 
 using namespace gdi;
 
@@ -44,6 +48,43 @@ HRGN CreateRectRgnIndirect(LPCRECT rect) {
     if (!rect)
         return 0;
     return CreateRectRgn(rect->left, rect->top, rect->right, rect->bottom);
+}
+
+HRGN CreateEllipticRgn(INT left, INT top, INT right, INT bottom) {
+    return createRegionObject(RoundRectShape::ellipse(ordered(left, top, right, bottom)).region());
+}
+
+HRGN CreateEllipticRgnIndirect(LPCRECT rect) {
+    if (!rect)
+        return 0;
+    return CreateEllipticRgn(rect->left, rect->top, rect->right, rect->bottom);
+}
+
+HRGN CreateRoundRectRgn(INT left, INT top, INT right, INT bottom, INT width, INT height) {
+    RoundRectShape shape(ordered(left, top, right, bottom), std::abs(width), std::abs(height));
+    return createRegionObject(shape.region());
+}
+
+HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, INT polygons, INT fillMode) {
+    if (!points || !counts || polygons <= 0 || (fillMode != ALTERNATE && fillMode != WINDING))
+        return 0;
+    std::vector<IntPoint> corners;
+    std::vector<int> sizes;
+    for (INT i = 0; i < polygons; ++i) {
+        if (counts[i] < 2)
+            return 0;
+        sizes.push_back(counts[i]);
+        for (INT k = 0; k < counts[i]; ++k) {
+            const POINT& p = points[corners.size()];
+            corners.push_back({p.x, p.y});
+        }
+    }
+    return createRegionObject(
+        polygonRegion(corners, sizes, fillMode == WINDING ? FillMode::Winding : FillMode::Alternate));
+}
+
+HRGN CreatePolygonRgn(const POINT* points, INT count, INT fillMode) {
+    return CreatePolyPolygonRgn(points, &count, 1, fillMode);
 }
 
 void SetRectRgn(HRGN region, INT left, INT top, INT right, INT bottom) {

@@ -1,9 +1,6 @@
-// Regions are kept in the banded form: the rectangles fall into bands of
-// equal top and bottom, bands are sorted and never overlap vertically, the
-// rectangles of a band are sorted and never touch, and two vertically
-// adjacent bands with the same spans are merged into one. Every operation is
-// the same band sweep with a different rule for "inside", which keeps the
-// form canonical.
+// Every operation on two regions is the same band sweep with a different
+// rule for "inside", which keeps the banded form canonical; the cases where
+// one side is a rectangle that settles the answer skip the sweep.
 #include "platform/os/gdi/region/Region.h"
 
 #include <algorithm>
@@ -157,23 +154,39 @@ std::vector<IntRect> combine(Rule rule, const std::vector<IntRect>& a, const std
 } // namespace
 
 Region::Region(const IntRect& rect) {
-    if (!rect.isEmpty())
+    if (!rect.isEmpty()) {
         rects_.push_back(rect);
+        bounds_ = rect;
+    }
 }
 
-IntRect Region::bounds() const {
-    if (rects_.empty())
-        return {};
+Region Region::fromBanded(std::vector<IntRect>&& rects) {
+    Region r;
+    r.adopt(std::move(rects));
+    return r;
+}
+
+void Region::adopt(std::vector<IntRect>&& rects) {
+    rects_ = std::move(rects);
+    if (rects_.empty()) {
+        bounds_ = {};
+        return;
+    }
     IntRect box = rects_.front();
     box.bottom = rects_.back().bottom;
     for (const IntRect& r : rects_) {
         box.left = std::min(box.left, r.left);
         box.right = std::max(box.right, r.right);
     }
-    return box;
+    bounds_ = box;
 }
 
-bool Region::contains(int32_t x, int32_t y) const {
+void Region::clear() {
+    rects_.clear();
+    bounds_ = {};
+}
+
+bool Region::containsInBands(int32_t x, int32_t y) const {
     // Bottoms never decrease in the banded form, so the band holding y is the
     // first whose bottom lies below y.
     auto it = std::upper_bound(rects_.begin(), rects_.end(), y,
@@ -188,45 +201,69 @@ bool Region::contains(int32_t x, int32_t y) const {
 }
 
 bool Region::intersects(const IntRect& rect) const {
-    if (rect.isEmpty())
+    if (rect.isEmpty() || !bounds_.intersects(rect))
         return false;
-    for (const IntRect& r : rects_) {
-        if (r.top >= rect.bottom)
-            break;
-        if (r.bottom > rect.top && r.left < rect.right && r.right > rect.left)
-            return true;
-    }
-    return false;
+    bool hit = false;
+    forEachIn(rect, [&](const IntRect&) { hit = true; });
+    return hit;
 }
 
 void Region::unite(const Region& other) {
     if (other.rects_.empty())
         return;
-    if (rects_.empty()) {
-        rects_ = other.rects_;
+    if (rects_.empty() || (other.isRect() && other.bounds_.containsRect(bounds_))) {
+        *this = other;
         return;
     }
-    rects_ = combine(Rule::Union, rects_, other.rects_);
+    if (isRect() && bounds_.containsRect(other.bounds_))
+        return;
+    adopt(combine(Rule::Union, rects_, other.rects_));
 }
 
 void Region::unite(const IntRect& rect) { unite(Region(rect)); }
 
 void Region::intersect(const Region& other) {
-    if (rects_.empty())
-        return;
-    if (other.rects_.empty()) {
-        rects_.clear();
+    if (other.isRect()) {
+        intersect(other.bounds_);
         return;
     }
-    rects_ = combine(Rule::Intersect, rects_, other.rects_);
+    if (rects_.empty())
+        return;
+    if (!bounds_.intersects(other.bounds_)) {
+        clear();
+        return;
+    }
+    if (isRect() && bounds_.containsRect(other.bounds_)) {
+        *this = other;
+        return;
+    }
+    adopt(combine(Rule::Intersect, rects_, other.rects_));
 }
 
-void Region::intersect(const IntRect& rect) { intersect(Region(rect)); }
+void Region::intersect(const IntRect& rect) {
+    if (rects_.empty())
+        return;
+    if (rect.isEmpty() || !bounds_.intersects(rect)) {
+        clear();
+        return;
+    }
+    if (rect.containsRect(bounds_))
+        return;
+    if (isRect()) {
+        *this = Region(bounds_.intersection(rect));
+        return;
+    }
+    adopt(combine(Rule::Intersect, rects_, std::vector<IntRect>{rect}));
+}
 
 void Region::subtract(const Region& other) {
-    if (rects_.empty() || other.rects_.empty())
+    if (rects_.empty() || other.rects_.empty() || !bounds_.intersects(other.bounds_))
         return;
-    rects_ = combine(Rule::Subtract, rects_, other.rects_);
+    if (other.isRect() && other.bounds_.containsRect(bounds_)) {
+        clear();
+        return;
+    }
+    adopt(combine(Rule::Subtract, rects_, other.rects_));
 }
 
 void Region::subtract(const IntRect& rect) { subtract(Region(rect)); }
@@ -234,7 +271,11 @@ void Region::subtract(const IntRect& rect) { subtract(Region(rect)); }
 void Region::exclusiveOr(const Region& other) {
     if (other.rects_.empty())
         return;
-    rects_ = combine(Rule::Xor, rects_, other.rects_);
+    if (rects_.empty()) {
+        *this = other;
+        return;
+    }
+    adopt(combine(Rule::Xor, rects_, other.rects_));
 }
 
 void Region::offset(int32_t dx, int32_t dy) {
@@ -244,8 +285,8 @@ void Region::offset(int32_t dx, int32_t dy) {
         r.top += dy;
         r.bottom += dy;
     }
+    if (!rects_.empty())
+        bounds_ = {bounds_.left + dx, bounds_.top + dy, bounds_.right + dx, bounds_.bottom + dy};
 }
-
-bool Region::samePixels(const Region& other) const { return combine(Rule::Xor, rects_, other.rects_).empty(); }
 
 } // namespace gdi
