@@ -18,6 +18,7 @@
 #include "platform/os/gdi/region/Region.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace gdi {
 
@@ -47,6 +48,14 @@ public:
                            : device - viewportOrg_ + windowOrg_;
         }
         int32_t fromSurface(int32_t surface) const { return toLogical(surface - surfaceOrigin_); }
+        // A length of pixels in logical units, and back, whatever the
+        // direction of the axis.
+        int32_t lengthToLogical(int32_t pixels) const {
+            return scaled_ ? std::abs(scaleRounded(pixels, windowExt_, viewportExt_)) : pixels;
+        }
+        int32_t lengthToDevice(int32_t logical) const {
+            return scaled_ ? std::abs(scaleRounded(logical, viewportExt_, windowExt_)) : logical;
+        }
         // Where the device's 0 lies on the surface.
         int32_t surfaceOrigin() const { return surfaceOrigin_; }
         bool isScaled() const { return scaled_; }

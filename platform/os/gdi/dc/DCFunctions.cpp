@@ -2,13 +2,95 @@
 #include "platform/os/gdi/dc/DeviceContext.h"
 #include "platform/os/gdi/startup/GdiState.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 using namespace gdi;
 
 namespace {
 
+// The screen's logical inch: what the metric modes, HORZSIZE and VERTSIZE
+// are measured by.
+constexpr int ScreenPixelsPerInch = 96;
+
 DWORD packPoint(POINT p) { return static_cast<DWORD>(MAKELONG(p.x, p.y)); }
+DWORD packSize(SIZE s) { return static_cast<DWORD>(MAKELONG(s.cx, s.cy)); }
+
+// The device's logical resolution, pixels per inch on each axis.
+struct Resolution {
+    int x, y;
+};
+
+Resolution resolutionOf(const DeviceContext&) { return {ScreenPixelsPerInch, ScreenPixelsPerInch}; }
+
+bool hasFreeExtents(const Mapping& m) { return m.mode == MM_ISOTROPIC || m.mode == MM_ANISOTROPIC; }
+
+INT clampExtent(int64_t v) { return static_cast<INT>(std::clamp<int64_t>(v, -0x7FFF, 0x7FFF)); }
+
+// In MM_ISOTROPIC a logical unit is as wide as it is high on the device:
+// the viewport extent of the axis whose unit comes out larger is narrowed
+// to match the other, keeping its sign.
+Mapping adjustedForMode(Mapping m, Resolution r) {
+    if (m.mode != MM_ISOTROPIC)
+        return m;
+    const int64_t wx = std::abs(int64_t{m.windowExt.cx}), wy = std::abs(int64_t{m.windowExt.cy});
+    const int64_t vx = std::abs(int64_t{m.viewportExt.cx}), vy = std::abs(int64_t{m.viewportExt.cy});
+    // A unit's size on each axis is in proportion to these.
+    const int64_t across = vx * wy * r.y, down = vy * wx * r.x;
+    if (across > down) {
+        int64_t x = std::max<int64_t>(1, scaleRounded(vy * wx, r.x, static_cast<int32_t>(wy * r.y)));
+        m.viewportExt.cx = clampExtent(m.viewportExt.cx < 0 ? -x : x);
+    } else if (down > across) {
+        int64_t y = std::max<int64_t>(1, scaleRounded(vx * wy, r.y, static_cast<int32_t>(wx * r.x)));
+        m.viewportExt.cy = clampExtent(m.viewportExt.cy < 0 ? -y : y);
+    }
+    return m;
+}
+
+// The fixed modes set both extents: logical units per inch against the
+// device's pixels per inch, y growing upward.
+Mapping withMode(Mapping m, int mode, Resolution r) {
+    m.mode = mode;
+    int unitsPerInch = 0;
+    switch (mode) {
+    case MM_TEXT:
+        m.windowExt = {1, 1};
+        m.viewportExt = {1, 1};
+        return m;
+    case MM_LOMETRIC:
+        unitsPerInch = 254;
+        break;
+    case MM_HIMETRIC:
+        unitsPerInch = 2540;
+        break;
+    case MM_LOENGLISH:
+        unitsPerInch = 100;
+        break;
+    case MM_HIENGLISH:
+        unitsPerInch = 1000;
+        break;
+    case MM_TWIPS:
+        unitsPerInch = 1440;
+        break;
+    default:
+        // The free modes start from the extents the DC has.
+        return adjustedForMode(m, r);
+    }
+    m.windowExt = {static_cast<INT>(unitsPerInch), static_cast<INT>(unitsPerInch)};
+    m.viewportExt = {static_cast<INT>(r.x), static_cast<INT>(-r.y)};
+    return m;
+}
+
+bool scaleExtent(SIZE extent, INT xNumerator, INT xDenominator, INT yNumerator, INT yDenominator, SIZE& out) {
+    if (xDenominator == 0 || yDenominator == 0)
+        return false;
+    int64_t x = int64_t{extent.cx} * xNumerator / xDenominator, y = int64_t{extent.cy} * yNumerator / yDenominator;
+    if (x == 0 || y == 0)
+        return false;
+    out = {clampExtent(x), clampExtent(y)};
+    return true;
+}
 
 } // namespace
 
@@ -62,9 +144,9 @@ INT GetDeviceCaps(HDC handle, INT index) {
     case TECHNOLOGY:
         return DT_RASDISPLAY;
     case HORZSIZE:
-        return static_cast<INT>(screen.width() * 254 / 960);
+        return static_cast<INT>(screen.width() * 254 / (10 * ScreenPixelsPerInch));
     case VERTSIZE:
-        return static_cast<INT>(screen.height() * 254 / 960);
+        return static_cast<INT>(screen.height() * 254 / (10 * ScreenPixelsPerInch));
     case HORZRES:
         return static_cast<INT>(screen.width());
     case VERTRES:
@@ -92,7 +174,7 @@ INT GetDeviceCaps(HDC handle, INT index) {
         return 51;
     case LOGPIXELSX:
     case LOGPIXELSY:
-        return 96;
+        return ScreenPixelsPerInch;
     case SIZEPALETTE:
         return palette ? SystemPalette::Size : 0;
     case NUMRESERVED:
@@ -175,19 +257,66 @@ UINT GetTextAlign(HDC handle) {
 
 INT SetMapMode(HDC handle, INT mode) {
     DeviceContext* dc = dcOf(handle);
-    // The other modes scale; until they are built, refusing them is honest.
-    if (!dc || mode != MM_TEXT)
+    if (!dc || mode < MM_TEXT || mode > MM_ANISOTROPIC)
         return 0;
     INT previous = static_cast<INT>(dc->state.mapping.mode);
-    Mapping mapping = dc->state.mapping;
-    mapping.mode = mode;
-    dc->setMapping(mapping);
+    dc->setMapping(withMode(dc->state.mapping, mode, resolutionOf(*dc)));
     return previous;
 }
 
 INT GetMapMode(HDC handle) {
     DeviceContext* dc = dcOf(handle);
     return dc ? static_cast<INT>(dc->state.mapping.mode) : 0;
+}
+
+DWORD SetWindowExt(HDC handle, INT x, INT y) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || !hasFreeExtents(dc->state.mapping) || x == 0 || y == 0)
+        return 0;
+    Mapping mapping = dc->state.mapping;
+    SIZE previous = std::exchange(mapping.windowExt, SIZE{x, y});
+    dc->setMapping(adjustedForMode(mapping, resolutionOf(*dc)));
+    return packSize(previous);
+}
+
+DWORD GetWindowExt(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? packSize(dc->state.mapping.windowExt) : 0;
+}
+
+DWORD SetViewportExt(HDC handle, INT x, INT y) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || !hasFreeExtents(dc->state.mapping) || x == 0 || y == 0)
+        return 0;
+    Mapping mapping = dc->state.mapping;
+    SIZE previous = std::exchange(mapping.viewportExt, SIZE{x, y});
+    dc->setMapping(adjustedForMode(mapping, resolutionOf(*dc)));
+    return packSize(previous);
+}
+
+DWORD GetViewportExt(HDC handle) {
+    DeviceContext* dc = dcOf(handle);
+    return dc ? packSize(dc->state.mapping.viewportExt) : 0;
+}
+
+DWORD ScaleWindowExt(HDC handle, INT xNumerator, INT xDenominator, INT yNumerator, INT yDenominator) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || !hasFreeExtents(dc->state.mapping))
+        return 0;
+    SIZE scaled;
+    if (!scaleExtent(dc->state.mapping.windowExt, xNumerator, xDenominator, yNumerator, yDenominator, scaled))
+        return 0;
+    return SetWindowExt(handle, scaled.cx, scaled.cy);
+}
+
+DWORD ScaleViewportExt(HDC handle, INT xNumerator, INT xDenominator, INT yNumerator, INT yDenominator) {
+    DeviceContext* dc = dcOf(handle);
+    if (!dc || !hasFreeExtents(dc->state.mapping))
+        return 0;
+    SIZE scaled;
+    if (!scaleExtent(dc->state.mapping.viewportExt, xNumerator, xDenominator, yNumerator, yDenominator, scaled))
+        return 0;
+    return SetViewportExt(handle, scaled.cx, scaled.cy);
 }
 
 DWORD SetWindowOrg(HDC handle, INT x, INT y) {

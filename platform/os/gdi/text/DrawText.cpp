@@ -15,7 +15,7 @@ INT DrawText(HDC handle, LPCSTR text, INT count, LPRECT rect, UINT format) {
         return 0;
     int length = count < 0 ? static_cast<int>(strnlen(text, 0x7FFF)) : count;
     Font& font = selectedFont(*dc);
-    FontFace& face = font.face();
+    FontFace& face = font.faceFor(dc->transform());
     const FaceMetrics& m = face.metrics();
     // Laid out in the pixels of the surface, inside the rectangle as given.
     const CoordinateTransform& t = dc->transform();

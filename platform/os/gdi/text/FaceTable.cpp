@@ -8,6 +8,7 @@
 #include FT_FREETYPE_H
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -291,6 +292,30 @@ FontFace& Font::face() {
     if (!face_)
         face_ = &resolveFace(logical);
     return *face_;
+}
+
+FontFace& Font::faceFor(const CoordinateTransform& transform) {
+    if (!transform.isScaled())
+        return face();
+    // A size keeps its sign (cell or character height); the pixels are the
+    // logical size's length on the device.
+    auto onDevice = [](const CoordinateTransform::Axis& axis, int32_t size) {
+        int32_t length = std::abs(axis.toDevice(size) - axis.toDevice(0));
+        if (size != 0 && length == 0)
+            length = 1;
+        return std::clamp(size < 0 ? -length : length, -0x7FFF, 0x7FFF);
+    };
+    int32_t height = onDevice(transform.vertical(), logical.lfHeight);
+    int32_t width = onDevice(transform.horizontal(), logical.lfWidth);
+    if (!scaledFace_ || height != scaledHeight_ || width != scaledWidth_) {
+        LOGFONT device = logical;
+        device.lfHeight = static_cast<INT>(height);
+        device.lfWidth = static_cast<INT>(width);
+        scaledFace_ = &resolveFace(device);
+        scaledHeight_ = height;
+        scaledWidth_ = width;
+    }
+    return *scaledFace_;
 }
 
 } // namespace gdi

@@ -30,7 +30,7 @@ BOOL outputText(HDC handle, INT x, INT y, UINT options, LPCRECT rect, LPCSTR tex
     if (!dc || count < 0 || (count > 0 && !text))
         return FALSE;
     Font& font = selectedFont(*dc);
-    FontFace& face = font.face();
+    FontFace& face = font.faceFor(dc->transform());
     TextLine line{text, count, widths, -1};
     int32_t width = lineWidth(face, line);
 
@@ -77,24 +77,31 @@ DWORD GetTextExtent(HDC handle, LPCSTR text, INT count) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || count < 0 || (count > 0 && !text))
         return 0;
-    FontFace& face = selectedFont(*dc).face();
+    const CoordinateTransform& t = dc->transform();
+    FontFace& face = selectedFont(*dc).faceFor(t);
     int32_t width = lineWidth(face, TextLine{text, count, nullptr, -1});
-    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(width), static_cast<WORD>(face.metrics().height)));
+    // In logical units, as the mapping measures them.
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(t.horizontal().lengthToLogical(width)),
+                                       static_cast<WORD>(t.vertical().lengthToLogical(face.metrics().height))));
 }
 
 BOOL GetTextMetrics(HDC handle, LPTEXTMETRIC metrics) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || !metrics)
         return FALSE;
-    const FaceMetrics& m = selectedFont(*dc).face().metrics();
+    const CoordinateTransform& t = dc->transform();
+    const FaceMetrics& m = selectedFont(*dc).faceFor(t).metrics();
+    // In logical units, as the mapping measures them.
+    auto across = [&](int v) { return static_cast<INT>(t.horizontal().lengthToLogical(v)); };
+    auto down = [&](int v) { return static_cast<INT>(t.vertical().lengthToLogical(v)); };
     TEXTMETRIC tm{};
-    tm.tmHeight = static_cast<INT>(m.height);
-    tm.tmAscent = static_cast<INT>(m.ascent);
-    tm.tmDescent = static_cast<INT>(m.descent);
-    tm.tmInternalLeading = static_cast<INT>(m.internalLeading);
-    tm.tmExternalLeading = static_cast<INT>(m.externalLeading);
-    tm.tmAveCharWidth = static_cast<INT>(m.aveCharWidth);
-    tm.tmMaxCharWidth = static_cast<INT>(m.maxCharWidth);
+    tm.tmHeight = down(m.height);
+    tm.tmAscent = down(m.ascent);
+    tm.tmDescent = down(m.descent);
+    tm.tmInternalLeading = down(m.internalLeading);
+    tm.tmExternalLeading = down(m.externalLeading);
+    tm.tmAveCharWidth = across(m.aveCharWidth);
+    tm.tmMaxCharWidth = across(m.maxCharWidth);
     tm.tmWeight = static_cast<INT>(m.weight);
     const LOGFONT& lf = selectedFont(*dc).logical;
     tm.tmItalic = m.italic ? 1 : 0;
@@ -118,7 +125,7 @@ INT GetTextFace(HDC handle, INT count, LPSTR faceName) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || !faceName || count <= 0)
         return 0;
-    const std::string& name = selectedFont(*dc).face().name();
+    const std::string& name = selectedFont(*dc).faceFor(dc->transform()).name();
     size_t n = std::min(name.size(), static_cast<size_t>(count - 1));
     std::memcpy(faceName, name.data(), n);
     faceName[n] = '\0';

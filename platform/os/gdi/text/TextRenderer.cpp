@@ -60,7 +60,7 @@ int32_t lineWidth(FontFace& face, const TextLine& line) {
 
 void drawLine(DeviceContext& dc, Font& font, int32_t x, int32_t y, const TextLine& line, bool opaqueCell,
               const IntRect* clip) {
-    FontFace& face = font.face();
+    FontFace& face = font.faceFor(dc.transform());
     const FaceMetrics& m = face.metrics();
     int32_t width = lineWidth(face, line);
     IntRect cell{x, y, x + width, y + m.height};
