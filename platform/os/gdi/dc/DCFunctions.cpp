@@ -166,7 +166,7 @@ INT GetDeviceCaps(HDC handle, INT index) {
         return CP_RECTANGLE;
     case RASTERCAPS:
         return RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV | RC_STRETCHBLT | RC_STRETCHDIB |
-               (palette ? RC_PALETTE : 0);
+               RC_FLOODFILL | (palette ? RC_PALETTE : 0);
     case ASPECTX:
     case ASPECTY:
         return 36;
