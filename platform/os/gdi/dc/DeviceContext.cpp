@@ -57,11 +57,9 @@ void DeviceContext::placeOnScreen(POINT origin, const Region& visible) {
 
 void DeviceContext::updateTransform() { transform_ = CoordinateTransform(state.mapping, origin_.x, origin_.y); }
 
-const Region& DeviceContext::drawable() {
+const Region& DeviceContext::rebuildDrawable() {
     const Surface* s = surface();
     IntRect bounds = s ? s->bounds() : IntRect{};
-    if (cacheValid_ && s == cachedSurface_ && bounds == cachedSurfaceBounds_)
-        return drawable_;
     drawable_ = Region(bounds);
     if (isScreen())
         drawable_.intersect(visible_);

@@ -59,7 +59,12 @@ public:
     // Where drawing may change pixels, in surface coordinates: the surface,
     // the visible region of a screen DC and the clip region. Kept until one
     // of them changes, so that a call costs a look at the cache.
-    const Region& drawable();
+    const Region& drawable() {
+        const Surface* s = surface();
+        if (cacheValid_ && s == cachedSurface_ && (!s || s->bounds() == cachedSurfaceBounds_))
+            return drawable_;
+        return rebuildDrawable();
+    }
 
     // The clip region, in device coordinates; every change goes through
     // these so that the drawable area follows.
@@ -100,6 +105,7 @@ private:
     void updateTransform();
     Region& clipForChange();
     Surface* lookUpSurface();
+    const Region& rebuildDrawable();
     uint32_t pixelForColor(COLORREF color);
     COLORREF colorOfPixelValue(uint32_t pixel);
 
