@@ -3,11 +3,13 @@
 #pragma once
 
 #include "platform/os/api/button.h"
+#include "platform/os/api/combobox.h"
 #include "platform/os/api/dialogs.h"
 #include "platform/os/api/gdi.h"
 #include "platform/os/api/hooks.h"
 #include "platform/os/api/input.h"
 #include "platform/os/api/kernel.h"
+#include "platform/os/api/listbox.h"
 #include "platform/os/api/menus.h"
 #include "platform/os/api/messagebox.h"
 #include "platform/os/api/messages.h"

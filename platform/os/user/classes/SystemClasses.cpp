@@ -2,6 +2,8 @@
 
 #include "platform/os/api/gdi.h"
 #include "platform/os/user/controls/button/Button.h"
+#include "platform/os/user/controls/combobox/ComboBox.h"
+#include "platform/os/user/controls/listbox/ListBox.h"
 #include "platform/os/user/controls/scrollbar/ScrollBarControl.h"
 #include "platform/os/user/controls/static/Static.h"
 #include "platform/os/user/desktop/DesktopWindow.h"
@@ -24,6 +26,9 @@ const SystemClass kSystemClasses[] = {
     {kStaticClass,    staticWindowProc,    0,                         0,              IDC_ARROW, nullptr, nullptr},
     {kScrollBarClass, scrollBarWindowProc, CS_DBLCLKS,                0,              IDC_ARROW, dumpScrollBar, nullptr},
     {kPopupMenuClass, popupMenuWindowProc, CS_SAVEBITS,               0,              IDC_ARROW, nullptr, nullptr},
+    {kListBoxClass,   listBoxWindowProc,   CS_DBLCLKS,                0,              IDC_ARROW, dumpListBox, nullptr},
+    {kComboBoxClass,  comboBoxWindowProc,  CS_DBLCLKS,                0,              IDC_ARROW, dumpComboBox, nullptr},
+    {kComboListClass, listBoxWindowProc,   CS_DBLCLKS | CS_SAVEBITS,  0,              IDC_ARROW, nullptr, nullptr},
 };
 // clang-format on
 

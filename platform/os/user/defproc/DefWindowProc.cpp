@@ -341,6 +341,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYOPEN:
     case WM_QUERYENDSESSION:
         return TRUE;
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+        // The list box does what it would do without an owner.
+        return -1;
     case WM_CANCELMODE:
         if (GetCapture() == hwnd)
             ReleaseCapture();

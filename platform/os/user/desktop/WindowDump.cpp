@@ -24,6 +24,7 @@
 // adds (its dump in the system's class table: list and combo boxes list
 // their items there).
 #include "platform/os/user/classes/SystemClasses.h"
+#include "platform/os/user/desktop/DumpText.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
@@ -36,38 +37,6 @@
 namespace user {
 
 namespace {
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", c);
-                out += hex;
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    return out;
-}
-
 void dumpWindow(Window* w, int depth, std::string& out) {
     std::string indent(size_t(depth) * 2, ' ');
     gdi::IntRect r = windowRectOnScreen(w);
@@ -76,7 +45,7 @@ void dumpWindow(Window* w, int depth, std::string& out) {
     std::snprintf(line, sizeof line, "%s%d %04X %s id=%u \"", indent.c_str(), depth, unsigned(w->handle),
                   className.c_str(), unsigned(w->id));
     out += line;
-    out += escaped(w->text);
+    out += dumpText(w->text);
     std::snprintf(line, sizeof line, "\" (%d,%d,%d,%d) %s %s%s style=%08X\n", int(r.left), int(r.top), int(r.right),
                   int(r.bottom), w->isVisibleFlag() ? "visible" : "hidden",
                   w->isDisabledFlag() ? "disabled" : "enabled",

@@ -176,6 +176,21 @@ void LookPainter::captionBox(const RECT& box, CaptionGlyph glyph, bool pressed) 
     verticalLine(l - 1, t, b, COLOR_WINDOWFRAME);
 }
 
+void LookPainter::comboButton(const RECT& box, bool pressed, bool enabled) {
+    fill(box, COLOR_BTNFACE);
+    if (pressed)
+        pressedEdge(box);
+    else
+        raisedBevel(box, 2);
+    const int shift = pressed ? 1 : 0;
+    const int cx = (box.left + box.right) / 2 - 1 + shift, cy = (box.top + box.bottom) / 2 - 2 + shift;
+    const int ink = enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT;
+    constexpr int rows = 4;
+    for (int i = 0; i < rows; ++i)
+        horizontalLine(cx - (rows - 1 - i), cx + (rows - i), cy + i, ink);
+    horizontalLine(cx - (rows - 1), cx + rows, cy + rows + 1, ink);
+}
+
 void LookPainter::menuCheckMark(const RECT& item, int checkColumnWidth, int color) {
     // A seven-pixel tick, drawn as short columns from the left.
     static const int rows[7][2] = {{4, 5}, {5, 6}, {6, 7}, {5, 8}, {4, 7}, {3, 6}, {2, 5}};

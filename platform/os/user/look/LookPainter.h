@@ -59,6 +59,10 @@ public:
     enum class CaptionGlyph { Minimize, Maximize, Restore };
     // A minimise or maximise box with its arrows, and the line at its left.
     void captionBox(const RECT& box, CaptionGlyph glyph, bool pressed);
+    // The drop-down button of a combo box over the whole box: a raised face
+    // (sunk while pressed) with an arrow pointing down over a bar, grey when
+    // the combo box is disabled.
+    void comboButton(const RECT& box, bool pressed, bool enabled);
     // A menu item's check mark, centred in the check column at the item's
     // left.
     void menuCheckMark(const RECT& item, int checkColumnWidth, int color);
