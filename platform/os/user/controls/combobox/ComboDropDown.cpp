@@ -14,11 +14,15 @@ namespace {
 
 int listSelection(HWND list) { return INT(SendMessage(list, LB_GETCURSEL, 0, 0)); }
 
-// The list shows at least one whole line.
+// The list shows at least one whole line, and whole lines only unless
+// CBS_NOINTEGRALHEIGHT or its lines have heights of their own.
 int droppedListHeight(const ComboBoxState& s) {
     const int border = 2;
-    INT lineHeight = INT(SendMessage(s.list, LB_GETITEMHEIGHT, 0, 0));
-    return std::max(s.droppedHeight - s.fieldHeight, std::max(1, int(lineHeight)) + border);
+    const int line = std::max(1, int(INT(SendMessage(s.list, LB_GETITEMHEIGHT, 0, 0))));
+    int inside = std::max(s.droppedHeight - s.fieldHeight - border, line);
+    if (!(s.style & (CBS_NOINTEGRALHEIGHT | CBS_OWNERDRAWVARIABLE)))
+        inside -= inside % line;
+    return inside + border;
 }
 
 } // namespace
