@@ -7,6 +7,10 @@
 #include "platform/os/api/messages.h"
 #include "platform/os/types.h"
 
+// Dialog-initialisation data: the resource type, of the same name as the
+// dialog template whose controls it fills.
+#define RT_DLGINIT MAKEINTRESOURCE(240)
+
 // The class of the dialogs that the dialog manager makes.
 #define WC_DIALOG "#32770"
 
@@ -88,3 +92,19 @@ HWND GetNextDlgGroupItem(HWND hwndDlg, HWND hwndControl, BOOL fPrevious);
 
 void MapDialogRect(HWND hwndDlg, RECT* lprc);
 DWORD GetDialogBaseUnits();
+
+namespace user {
+
+// Sends dialog-initialisation data (the bytes of an RT_DLGINIT resource,
+// docs/resource-formats.md) to the dialog's controls: each record's message
+// goes to the control with its id, the one made last when several bear it,
+// with wParam 0 and lParam a pointer token to a copy of the record's data
+// ending in a 0 byte (0 for a record without data). The dialog manager does
+// this itself with the data of a template's own name when it makes a dialog
+// from a resource (CreateDialog*, DialogBox*, not the indirect forms). FALSE,
+// with nothing sent, when a record runs past the data or the end record
+// (control id 0) is missing; FALSE also when a control refused an
+// LB_ADDSTRING or CB_ADDSTRING record, the others being sent.
+BOOL applyDialogInitData(HWND hwndDlg, const void* data, DWORD size);
+
+} // namespace user

@@ -76,7 +76,8 @@ void runLoop(ModalRun& run) {
     }
 }
 
-INT dialogBoxFromTemplate(HINSTANCE instance, const user::DialogTemplate& t, HWND parent, DLGPROC proc, LPARAM param) {
+INT dialogBoxFromTemplate(HINSTANCE instance, const user::DialogTemplate& t, HWND parent, DLGPROC proc, LPARAM param,
+                          LPCSTR resourceName = nullptr) {
     ModalRun run;
     run.owner = user::dialogOwnerFor(parent);
     // The owner is disabled before the dialog appears, so that it cannot take
@@ -85,7 +86,7 @@ INT dialogBoxFromTemplate(HINSTANCE instance, const user::DialogTemplate& t, HWN
         EnableWindow(run.owner, FALSE);
         run.ownerDisabled = true;
     }
-    run.dialog = user::createDialogFromTemplate(instance, t, run.owner, proc, param, true);
+    run.dialog = user::createDialogFromTemplate(instance, t, run.owner, proc, param, true, resourceName);
     if (!run.dialog) {
         giveOwnerBack(run);
         return -1;
@@ -114,7 +115,7 @@ INT DialogBoxParam(HINSTANCE hInstance, LPCSTR lpszTemplate, HWND hwndOwner, DLG
     auto t = user::parseDialogTemplate(data, size);
     if (!t)
         return -1;
-    return dialogBoxFromTemplate(hInstance, *t, hwndOwner, dlgprc, lParamInit);
+    return dialogBoxFromTemplate(hInstance, *t, hwndOwner, dlgprc, lParamInit, lpszTemplate);
 }
 
 INT DialogBoxIndirect(HINSTANCE hInstance, HGLOBAL hglbDlgTemplate, HWND hwndOwner, DLGPROC dlgprc) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/os/kernel/internal.h"
 #include "platform/os/api/gdi.h"
+#include "platform/os/kernel/internal.h"
+#include "platform/os/user/dialog/DialogInit.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/user/dialog/DialogTemplate.h"
 #include "platform/os/user/dialog/MemoryBlock.h"
@@ -98,7 +99,7 @@ HWND dialogOwnerFor(HWND parent) {
 }
 
 HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM param,
-                              bool modal) {
+                              bool modal, LPCSTR resourceName) {
     HFONT font = 0;
     if (t.hasFont) {
         font = createTemplateFont(t);
@@ -139,6 +140,9 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
             DestroyWindow(dialog);
         return 0;
     }
+    applyDialogInitResource(dialog, instance, resourceName);
+    if (!IsWindow(dialog))
+        return 0;
     HWND first = GetNextDlgTabItem(dialog, 0, FALSE);
     if (SendMessage(dialog, WM_INITDIALOG, first, param) && first && IsWindow(first))
         setDialogFocus(dialog, first);
@@ -153,11 +157,11 @@ HWND createDialogFromTemplate(HINSTANCE instance, const DialogTemplate& t, HWND 
 }
 
 HWND createDialogFromBytes(HINSTANCE instance, const uint8_t* data, size_t size, HWND owner, DLGPROC proc, LPARAM param,
-                           bool modal) {
+                           bool modal, LPCSTR resourceName) {
     auto t = parseDialogTemplate(data, size);
     if (!t)
         return 0;
-    return createDialogFromTemplate(instance, *t, owner, proc, param, modal);
+    return createDialogFromTemplate(instance, *t, owner, proc, param, modal, resourceName);
 }
 
 } // namespace user
@@ -169,7 +173,7 @@ HWND createFromResource(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC pr
     uint32_t size = 0;
     if (!kernel::resourceBytes(instance, name, RT_DIALOG, data, size))
         return 0;
-    return user::createDialogFromBytes(instance, data, size, parent, proc, param, false);
+    return user::createDialogFromBytes(instance, data, size, parent, proc, param, false, name);
 }
 
 HWND createFromPointer(HINSTANCE instance, const void* tmpl, HWND parent, DLGPROC proc, LPARAM param) {
