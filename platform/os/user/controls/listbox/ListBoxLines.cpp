@@ -50,15 +50,9 @@ int sortedPosition(HWND box, const ListItem& line) {
     if (!s)
         return 0;
     if (s->style.hasStrings) {
-        size_t lo = 0, hi = s->items.size();
-        while (lo < hi) {
-            size_t mid = lo + (hi - lo) / 2;
-            if (lstrcmpi(line.text.c_str(), s->items[mid].text.c_str()) < 0)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        return int(lo);
+        const char* text = line.text.c_str();
+        return int(
+            s->items.upperBound([text](const ListItem& other) { return lstrcmpi(text, other.text.c_str()) < 0; }));
     }
     // The owner answers each comparison and may change the list meanwhile,
     // so the bounds are checked again after each one.

@@ -34,6 +34,32 @@ public:
     void insert(size_t at, ListItem item);
     // index < size(); the line taken out.
     ListItem erase(size_t index);
+    // In lines kept in order, the index of the first one that comes after
+    // a value: after(line) is true for the lines that sort after it. A
+    // search over the blocks' first lines, then inside one block.
+    template <class After> size_t upperBound(After after) const {
+        size_t lo = 0, hi = blocks_.size();
+        while (lo < hi) {
+            size_t mid = lo + (hi - lo) / 2;
+            if (!blocks_[mid].empty() && after(blocks_[mid].front()))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        if (lo == 0)
+            return 0;
+        const std::vector<ListItem>& lines = blocks_[lo - 1];
+        size_t first = 0, last = lines.size();
+        while (first < last) {
+            size_t mid = first + (last - first) / 2;
+            if (after(lines[mid]))
+                last = mid;
+            else
+                first = mid + 1;
+        }
+        return firsts_[lo - 1] + first;
+    }
+
     // Every line in order, with its index.
     template <class F> void forEach(F&& visit) const {
         size_t index = 0;
@@ -44,7 +70,7 @@ public:
 
 private:
     // A block splits in two when it would pass this many lines.
-    static constexpr size_t kMaxBlock = 512;
+    static constexpr size_t kMaxBlock = 128;
 
     // The block that holds index (or the last one, for index == size()),
     // with index made relative to it.
