@@ -224,6 +224,15 @@ TEST_F(ComboBoxTest, KeysChooseDropAndCloseWithoutReachingTheDialog) {
     type("l");
     pumpDialog(dialog);
     EXPECT_EQ(selection(), 1);
+    // Tab in a dropped list takes the line and moves on.
+    press(VK_F4);
+    press(VK_DOWN);
+    press(VK_TAB);
+    pumpDialog(dialog);
+    EXPECT_FALSE(isDropped());
+    EXPECT_EQ(selection(), 2);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
+    SetFocus(combo);
     // Closed again, Enter is the dialog's.
     press(VK_RETURN);
     pumpDialog(dialog);

@@ -223,6 +223,14 @@ bool fieldKey(HWND combo, UINT msg, WPARAM key) {
         closeUp(combo, key == VK_RETURN);
         return true;
     }
+    // Tab takes the line gone to and moves on, as it would from a closed
+    // combo box.
+    if (s->dropped && key == VK_TAB) {
+        closeUp(combo, true);
+        if (HWND parent = GetParent(combo))
+            SendMessage(parent, WM_NEXTDLGCTL, WPARAM(GetKeyState(VK_SHIFT) < 0 ? 1 : 0), 0);
+        return true;
+    }
     switch (key) {
     case VK_UP:
     case VK_DOWN:
