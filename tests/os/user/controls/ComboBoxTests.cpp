@@ -93,6 +93,7 @@ TEST_F(ComboBoxTest, DropDownListIsAsHighAsItsFieldAndDropsToTheTemplatesHeight)
         GetWindowRect(combo, &window);
         const int field = window.bottom - window.top;
         EXPECT_EQ(field, SendMessage(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0) + 6);
+        EXPECT_FALSE(DWORD(GetWindowLong(combo, GWL_STYLE)) & WS_VSCROLL) << "the scroll bar is the list's";
         RECT units{0, 15, 0, 15 + 52};
         MapDialogRect(dialog, &units);
         const int full = units.bottom - units.top;

@@ -406,6 +406,9 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (fresh && cs) {
             fresh->style = DWORD(cs->style);
             fresh->kind = kindOf(fresh->style);
+            // The scroll bars asked for are the list's; the field has none.
+            if (DWORD(cs->style) & (WS_VSCROLL | WS_HSCROLL))
+                SetWindowLong(hwnd, GWL_STYLE, LONG(DWORD(cs->style) & ~DWORD(WS_VSCROLL | WS_HSCROLL)));
         }
     }
     ComboBoxState* s = comboState(hwnd);
