@@ -223,7 +223,6 @@ void resetContent(HWND box) {
     if (!s)
         return;
     ListItems gone = std::move(s->items);
-    s->items = ListItems{};
     s->selection = -1;
     s->anchor = -1;
     s->caret = -1;
@@ -240,7 +239,6 @@ void deleteLinesAtDestroy(HWND box) {
     if (!s)
         return;
     ListItems gone = std::move(s->items);
-    s->items = ListItems{};
     s->selection = s->caret = s->anchor = -1;
     if (isOwnerDrawn(*s))
         gone.forEach([&](size_t index, const ListItem& line) { sendDeleteItem(box, int(index), line.data); });

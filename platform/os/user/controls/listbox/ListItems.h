@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace user {
@@ -23,6 +24,20 @@ struct ListItem {
 
 class ListItems {
 public:
+    ListItems() = default;
+    // Moving takes every line and leaves none behind.
+    ListItems(ListItems&& other) noexcept
+        : blocks_(std::exchange(other.blocks_, {})), firsts_(std::exchange(other.firsts_, {})),
+          size_(std::exchange(other.size_, 0)) {}
+    ListItems& operator=(ListItems&& other) noexcept {
+        blocks_ = std::exchange(other.blocks_, {});
+        firsts_ = std::exchange(other.firsts_, {});
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+    ListItems(const ListItems&) = delete;
+    ListItems& operator=(const ListItems&) = delete;
+
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
