@@ -166,6 +166,31 @@ TEST_F(ComboBoxTest, MouseDropsTheListAndAClickOnALineChoosesIt) {
     EXPECT_EQ(selection(), 0);
 }
 
+TEST_F(ComboBoxTest, DroppedListScrollsByItsBarAndStaysDropped) {
+    makeDialog(CBS_DROPDOWNLIST | WS_VSCROLL);
+    for (const char* size : {"B5", "C5", "Legal 13", "Tabloid", "Statement", "Folio"})
+        addString(combo, size, CB_ADDSTRING);
+    SendMessage(combo, CB_SETCURSEL, 1, 0);
+    clickCombo();
+    HWND shown = GetCapture();
+    ASSERT_NE(shown, 0);
+    ASSERT_TRUE(DWORD(GetWindowLong(shown, GWL_STYLE)) & WS_VSCROLL) << "ten lines need the bar";
+    EXPECT_EQ(SendMessage(shown, LB_GETTOPINDEX, 0, 0), 0) << "the chosen second line shows without scrolling";
+    RECT window;
+    GetWindowRect(shown, &window);
+    const INT x = INT(window.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2);
+    click(x, INT(window.bottom - 1 - GetSystemMetrics(SM_CYVSCROLL) / 2));
+    pumpDialog(dialog);
+    EXPECT_TRUE(isDropped());
+    EXPECT_EQ(SendMessage(shown, LB_GETTOPINDEX, 0, 0), 1);
+    EXPECT_EQ(GetCapture(), shown) << "the list follows the mouse again";
+    POINT line = droppedLine(4);
+    click(line.x, line.y);
+    pumpDialog(dialog);
+    EXPECT_FALSE(isDropped());
+    EXPECT_EQ(selection(), 4);
+}
+
 TEST_F(ComboBoxTest, PressOutsideTheDroppedListClosesItWithoutChoosing) {
     makeDialog(CBS_DROPDOWNLIST | WS_VSCROLL);
     SendMessage(combo, CB_SETCURSEL, 1, 0);

@@ -499,6 +499,21 @@ TEST_F(ListBoxTest, ScrollBarShowsOnlyWhileTheLinesDoNotFit) {
     EXPECT_EQ(top(box), 0);
 }
 
+TEST_F(ListBoxTest, ClickingTheScrollBarsArrowScrollsTheBox) {
+    HWND box = filledList(WS_VSCROLL | WS_BORDER, 20);
+    RECT window;
+    GetWindowRect(box, &window);
+    const int arrow = GetSystemMetrics(SM_CYVSCROLL);
+    const INT x = INT(window.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2);
+    click(x, INT(window.bottom - 1 - arrow / 2));
+    pump();
+    EXPECT_EQ(top(box), 1);
+    EXPECT_EQ(GetScrollPos(box, SB_VERT), 1);
+    click(x, INT(window.top + 1 + arrow / 2));
+    pump();
+    EXPECT_EQ(top(box), 0);
+}
+
 TEST_F(ListBoxTest, HeightIsCutToWholeLinesUnlessNoIntegralHeight) {
     HWND integral = filledList(WS_BORDER, 2, 101);
     HWND exact = makeList(WS_BORDER | LBS_NOINTEGRALHEIGHT, 200, 10, 150, 101, 101);

@@ -99,6 +99,13 @@ void layout(HWND combo) {
         if (window.bottom - window.top != s->fieldHeight)
             SetWindowPos(combo, 0, 0, 0, window.right - window.left, INT(s->fieldHeight),
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // The hidden list keeps its dropped size, so that what it scrolls
+        // to meanwhile is what shows when it drops.
+        if ((s = comboState(combo)) && s->list && !s->dropped) {
+            RECT r = droppedListRect(combo);
+            SetWindowPos(s->list, 0, 0, 0, INT(r.right - r.left), INT(r.bottom - r.top),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     } else if (s->list) {
         MoveWindow(s->list, 0, INT(s->fieldHeight), rc.right, INT(std::max(0, rc.bottom - s->fieldHeight)), TRUE);
     }
