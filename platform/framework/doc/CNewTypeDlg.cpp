@@ -3,18 +3,8 @@
 
 #include "platform/framework/doc/CDocTemplate.h"
 
-namespace {
-
-// The list box's messages and notification, as the platform numbers them.
-constexpr UINT kListAddString = WM_USER + 1;
-constexpr UINT kListSetCurSel = WM_USER + 7;
-constexpr UINT kListGetCurSel = WM_USER + 9;
-constexpr UINT kListDoubleClick = 2;
-
-} // namespace
-
 BEGIN_MESSAGE_MAP(CNewTypeDlg, CDialog)
-ON_CONTROL(kListDoubleClick, AFX_IDC_LISTBOX, OnListDoubleClick)
+ON_CONTROL(LBN_DBLCLK, AFX_IDC_LISTBOX, OnListDoubleClick)
 END_MESSAGE_MAP()
 
 CNewTypeDlg::CNewTypeDlg(const std::vector<CDocTemplate*>& templates, CWnd* pParent)
@@ -26,14 +16,14 @@ BOOL CNewTypeDlg::OnInitDialog() {
     for (CDocTemplate* pTemplate : m_templates) {
         CString name;
         pTemplate->GetDocString(name, CDocTemplate::fileNewName);
-        SendDlgItemMessage(AFX_IDC_LISTBOX, kListAddString, 0, user::paramFromPointer((LPCSTR)name));
+        SendDlgItemMessage(AFX_IDC_LISTBOX, LB_ADDSTRING, 0, user::paramFromPointer((LPCSTR)name));
     }
-    SendDlgItemMessage(AFX_IDC_LISTBOX, kListSetCurSel, 0, 0);
+    SendDlgItemMessage(AFX_IDC_LISTBOX, LB_SETCURSEL, 0, 0);
     return TRUE;
 }
 
 void CNewTypeDlg::OnOK() {
-    const LRESULT nSelected = SendDlgItemMessage(AFX_IDC_LISTBOX, kListGetCurSel, 0, 0);
+    const LRESULT nSelected = SendDlgItemMessage(AFX_IDC_LISTBOX, LB_GETCURSEL, 0, 0);
     if (nSelected < 0 || nSelected >= (LRESULT)m_templates.size())
         return; // nothing picked: the dialog stays
     m_pSelectedTemplate = m_templates[(size_t)nSelected];
