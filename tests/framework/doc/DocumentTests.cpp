@@ -325,6 +325,30 @@ TEST_F(DocumentTypesTest, FileNewTakesTheOnlyTypeOfferedWithoutADialog) {
     EXPECT_EQ(hiddenType->GetFirstDocPosition(), nullptr);
 }
 
+TEST_F(DocumentTypesTest, FileNewAsksWhichTypeWhenSeveralAreOffered) {
+    addTypes();
+    m_app->AddDocTemplate(new CMultiDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(CTestDocument), RUNTIME_CLASS(CTestFrame),
+                                                RUNTIME_CLASS(CTestView)));
+    POSITION pos = m_app->GetFirstDocTemplatePosition();
+    m_app->GetNextDocTemplate(pos);
+    m_app->GetNextDocTemplate(pos);
+    CDocTemplate* testType = m_app->GetNextDocTemplate(pos);
+    recordCreatedWindows();
+    // The list names the offered types in the templates' order, the first
+    // one chosen: Escape makes nothing, Down and Enter the second type.
+    press(VK_ESCAPE);
+    m_app->OnFileNew();
+    EXPECT_TRUE(created("New")) << "the document-type dialog";
+    EXPECT_EQ(textType->GetFirstDocPosition(), nullptr);
+    EXPECT_EQ(testType->GetFirstDocPosition(), nullptr);
+    press(VK_DOWN);
+    press(VK_RETURN);
+    m_app->OnFileNew();
+    EXPECT_EQ(textType->GetFirstDocPosition(), nullptr);
+    EXPECT_NE(testType->GetFirstDocPosition(), nullptr);
+    EXPECT_EQ(hiddenType->GetFirstDocPosition(), nullptr) << "a type File New does not offer";
+}
+
 TEST_F(DocumentTypesTest, FilesOpenWithTheTemplateOfTheirExtensionAndOnlyOnce) {
     addTypes();
     const struct {
