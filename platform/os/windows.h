@@ -3,6 +3,8 @@
 #pragma once
 
 #include "platform/os/api/button.h"
+#include "platform/os/api/caret.h"
+#include "platform/os/api/clipboard.h"
 #include "platform/os/api/combobox.h"
 #include "platform/os/api/dialogs.h"
 #include "platform/os/api/gdi.h"

@@ -61,12 +61,12 @@ bool takeWaiting(const Filter& filter, bool remove, MSG& out) {
             return true;
         }
     }
-    if (filter.message(WM_TIMER)) {
+    if (filter.message(WM_TIMER) || filter.message(WM_SYSTIMER)) {
         uint32_t now = host::current().now();
         MSG timer{};
         HWND only = filter.hwnd;
-        if (takeDueTimer(timer, only, now, remove)) {
-            out = stamped(timer.hwnd, WM_TIMER, timer.wParam, timer.lParam);
+        if (takeDueTimer(timer, only, now, remove, filter.message(WM_TIMER), filter.message(WM_SYSTIMER))) {
+            out = stamped(timer.hwnd, timer.message, timer.wParam, timer.lParam);
             return true;
         }
     }
@@ -226,6 +226,11 @@ BOOL TranslateMessage(const MSG* lpmsg) {
 LONG DispatchMessage(const MSG* lpmsg) {
     if (!lpmsg)
         return 0;
+    if (lpmsg->message == WM_SYSTIMER) {
+        if (TIMERPROC proc = user::systemTimerProcedure(lpmsg->hwnd, lpmsg->wParam))
+            proc(lpmsg->hwnd, WM_SYSTIMER, lpmsg->wParam, host::current().now());
+        return 0;
+    }
     if (lpmsg->message == WM_TIMER && lpmsg->lParam != 0) {
         if (TIMERPROC proc = user::timerProcedure(lpmsg->hwnd, lpmsg->wParam)) {
             proc(lpmsg->hwnd, WM_TIMER, lpmsg->wParam, host::current().now());

@@ -2,7 +2,7 @@
 //
 // Messages come out in the platform's order: posted messages, then the quit
 // request, then input, then WM_PAINT for a window that needs painting, then
-// WM_TIMER for a due timer. The host is asked for input only when none of
+// WM_TIMER (WM_SYSTIMER for the system's own) for a due timer. The host is asked for input only when none of
 // these is waiting: with the next timer's deadline when the caller waits,
 // with the deadline now() when it only looks (PeekMessage).
 #pragma once

@@ -56,6 +56,14 @@ bool close(HDC dc) {
     return true;
 }
 
+// The window that BeginPaint opened dc for; 0 for any other DC.
+HWND paintWindowOf(HDC dc) {
+    for (const OpenDC& o : openDCs())
+        if (o.dc == dc)
+            return o.paint ? o.hwnd : HWND(0);
+    return 0;
+}
+
 gdi::IntRect clientBounds(const Window* w) {
     return {0, 0, w->clientRect.right - w->clientRect.left, w->clientRect.bottom - w->clientRect.top};
 }
@@ -148,6 +156,7 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
     bool erase = w->erasePending;
     w->erasePending = false;
 
+    user::hideCaretForPaint(hwnd, region);
     HDC dc = user::open(user::OpenDC{0, hwnd, Area::Client, false, true, region});
     *lpps = PAINTSTRUCT{};
     lpps->hdc = dc;
@@ -162,8 +171,11 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
 }
 
 void EndPaint(HWND, const PAINTSTRUCT* lpps) {
-    if (lpps && lpps->hdc)
-        user::close(lpps->hdc);
+    if (!lpps || !lpps->hdc)
+        return;
+    HWND painted = user::paintWindowOf(lpps->hdc);
+    if (user::close(lpps->hdc) && painted)
+        user::restoreCaretAfterPaint(painted);
 }
 
 void InvalidateRect(HWND hwnd, const RECT* lprc, BOOL fErase) {

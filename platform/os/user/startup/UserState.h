@@ -1,7 +1,7 @@
 // Everything the window manager keeps between calls, in one object that
 // startup() creates and shutdown() destroys: the class table, the window
 // tree, the queue, timers, hooks, input, open DCs, menus, accelerators, the
-// pointer table and the system colours. Each part is declared by the
+// caret, the clipboard, the pointer table and the system colours. Each part is declared by the
 // module that uses it; what a window keeps for itself lives on the window
 // (WindowStates.h) and goes with it.
 //
@@ -12,6 +12,8 @@
 
 #include "platform/os/private.h"
 
+#include "platform/os/user/caret/Caret.h"
+#include "platform/os/user/clipboard/ClipboardStore.h"
 #include "platform/os/user/desktop/ScriptDesktop.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/menu/AcceleratorTable.h"
@@ -41,6 +43,8 @@ struct UserState {
     MenuTable menus;
     SystemMenus systemMenus;
     AcceleratorTables accelerators;
+    CaretSystem caret;
+    ClipboardStore clipboard;
     // What the script runner asks of the window manager (the host's desktop
     // while the state lives).
     ScriptDesktop scriptDesktop;

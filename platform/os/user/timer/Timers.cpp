@@ -15,18 +15,20 @@ std::vector<Timer>& timers() { return userState().timers.timers; }
 
 bool reached(uint32_t now, uint32_t due) { return int32_t(now - due) >= 0; }
 
-Timer* find(HWND hwnd, UINT id) {
+Timer* find(HWND hwnd, UINT id, bool system = false) {
     for (Timer& t : timers())
-        if (t.hwnd == hwnd && t.id == id)
+        if (t.hwnd == hwnd && t.id == id && t.system == system)
             return &t;
     return nullptr;
 }
 } // namespace
 
-bool takeDueTimer(MSG& msg, HWND filter, uint32_t now, bool remove) {
+bool takeDueTimer(MSG& msg, HWND filter, uint32_t now, bool remove, bool programTimers, bool systemTimers) {
     Timer* best = nullptr;
     for (Timer& t : timers()) {
         if (filter && t.hwnd != filter)
+            continue;
+        if (t.system ? !systemTimers : !programTimers)
             continue;
         if (!reached(now, t.due))
             continue;
@@ -36,7 +38,7 @@ bool takeDueTimer(MSG& msg, HWND filter, uint32_t now, bool remove) {
     if (!best)
         return false;
     msg.hwnd = best->hwnd;
-    msg.message = WM_TIMER;
+    msg.message = best->system ? WM_SYSTIMER : WM_TIMER;
     msg.wParam = best->id;
     msg.lParam = best->proc ? paramFromFunction(best->proc) : 0;
     if (remove)
@@ -62,6 +64,32 @@ uint32_t nextTimerDeadline() {
 TIMERPROC timerProcedure(HWND hwnd, UINT id) {
     Timer* t = find(hwnd, id);
     return t ? t->proc : nullptr;
+}
+
+TIMERPROC systemTimerProcedure(HWND hwnd, UINT id) {
+    Timer* t = find(hwnd, id, true);
+    return t ? t->proc : nullptr;
+}
+
+bool setSystemTimer(HWND hwnd, UINT id, UINT interval, TIMERPROC proc) {
+    if (!windowOf(hwnd) || !proc)
+        return false;
+    uint32_t ms = std::max<uint32_t>(interval, 1);
+    uint32_t due = host::current().now() + ms;
+    if (Timer* t = find(hwnd, id, true)) {
+        t->interval = ms;
+        t->due = due;
+        t->proc = proc;
+        return true;
+    }
+    timers().push_back({hwnd, id, ms, due, proc, true});
+    return true;
+}
+
+void killSystemTimer(HWND hwnd, UINT id) {
+    timers().erase(std::remove_if(timers().begin(), timers().end(),
+                                  [&](const Timer& t) { return t.system && t.hwnd == hwnd && t.id == id; }),
+                   timers().end());
 }
 
 void killWindowTimers(HWND hwnd) {
@@ -90,8 +118,8 @@ UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc) {
     }
     // Timers without a window get an id of the system's: the next free one,
     // and failure when every id is taken.
-    size_t taken = size_t(
-        std::count_if(user::timers().begin(), user::timers().end(), [](const user::Timer& t) { return t.hwnd == 0; }));
+    size_t taken = size_t(std::count_if(user::timers().begin(), user::timers().end(),
+                                        [](const user::Timer& t) { return t.hwnd == 0 && !t.system; }));
     if (taken >= 0xFFFF)
         return 0;
     UINT id = user::userState().timers.nextFreeId;
@@ -105,7 +133,7 @@ UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc) {
 BOOL KillTimer(HWND hwnd, UINT idTimer) {
     auto& timers = user::timers();
     auto it = std::find_if(timers.begin(), timers.end(),
-                           [&](const user::Timer& t) { return t.hwnd == hwnd && t.id == idTimer; });
+                           [&](const user::Timer& t) { return t.hwnd == hwnd && t.id == idTimer && !t.system; });
     if (it == timers.end())
         return FALSE;
     timers.erase(it);
