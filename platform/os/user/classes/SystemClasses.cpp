@@ -3,6 +3,7 @@
 #include "platform/os/api/gdi.h"
 #include "platform/os/user/controls/button/Button.h"
 #include "platform/os/user/controls/combobox/ComboBox.h"
+#include "platform/os/user/controls/edit/Edit.h"
 #include "platform/os/user/controls/listbox/ListBox.h"
 #include "platform/os/user/controls/scrollbar/ScrollBarControl.h"
 #include "platform/os/user/controls/static/Static.h"
@@ -25,6 +26,7 @@ const SystemClass kSystemClasses[] = {
     {kButtonClass,    buttonWindowProc,    CS_DBLCLKS,                0,              IDC_ARROW, dumpButton, nullptr},
     {kStaticClass,    staticWindowProc,    0,                         0,              IDC_ARROW, nullptr, nullptr},
     {kScrollBarClass, scrollBarWindowProc, CS_DBLCLKS,                0,              IDC_ARROW, dumpScrollBar, nullptr},
+    {kEditClass,      editWindowProc,      CS_DBLCLKS,                0,              IDC_IBEAM, dumpEdit, nullptr},
     {kPopupMenuClass, popupMenuWindowProc, CS_SAVEBITS,               0,              IDC_ARROW, nullptr, nullptr},
     {kListBoxClass,   listBoxWindowProc,   CS_DBLCLKS,                0,              IDC_ARROW, dumpListBox, nullptr},
     {kComboBoxClass,  comboBoxWindowProc,  CS_DBLCLKS,                0,              IDC_ARROW, dumpComboBox, nullptr},

@@ -83,7 +83,7 @@ void setDialogFocus(HWND dialog, HWND control) {
     if (!control || !IsWindow(control))
         return;
     if (dialogCode(control) & DLGC_HASSETSEL)
-        SendMessage(control, WM_USER + 1 /* EM_SETSEL */, 0, MAKELPARAM(0, 0x7FFF));
+        SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0x7FFF));
     SetFocus(control);
     if (DialogState* s = dialogState(dialog))
         s->lastFocus = control;
