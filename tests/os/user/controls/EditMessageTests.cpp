@@ -228,6 +228,21 @@ TEST_F(EditMessages, ScrollMessagesAndTheScrollBar) {
     EXPECT_EQ(GetScrollPos(e, SB_VERT), 100);
     EXPECT_EQ(countOf(EN_VSCROLL), 3u);
 
+    // Sideways: the horizontal bar runs over the widest line's width.
+    HWND wide = makeEdit(WS_BORDER | ES_MULTILINE | WS_HSCROLL, std::string(300, 'w').c_str(), 200, 80);
+    EXPECT_EQ(GetScrollPos(wide, SB_HORZ), 0);
+    SendMessage(wide, WM_HSCROLL, SB_PAGERIGHT, 0);
+    const INT afterPage = GetScrollPos(wide, SB_HORZ);
+    EXPECT_GT(afterPage, 0);
+    EXPECT_TRUE(send(wide, EM_LINESCROLL, 0, MAKELPARAM(0, 10)));
+    EXPECT_GT(GetScrollPos(wide, SB_HORZ), afterPage);
+    SendMessage(wide, WM_HSCROLL, SB_THUMBTRACK, MAKELPARAM(100, 0));
+    EXPECT_EQ(GetScrollPos(wide, SB_HORZ), 100);
+    SendMessage(wide, WM_HSCROLL, SB_LEFT, 0);
+    EXPECT_EQ(GetScrollPos(wide, SB_HORZ), 0);
+    EXPECT_EQ(countOf(EN_HSCROLL), 3u);
+    EXPECT_EQ(send(wide, EM_GETLINECOUNT), 1); // a horizontal bar scrolls: no wrapping
+
     EXPECT_FALSE(send(makeEdit(WS_BORDER | ES_AUTOHSCROLL, "x"), EM_LINESCROLL, 0, MAKELPARAM(1, 0)));
 }
 

@@ -289,14 +289,13 @@ std::string EditControl::textForProgram() {
     return out;
 }
 
-UINT EditControl::lengthForProgram() {
-    UINT n = length();
+size_t EditControl::lengthForProgram() {
+    size_t n = length();
     if (!formatLines || layout.mode() != EditLayout::Mode::Wrapped)
         return n;
-    size_t wrapped = 0;
     for (size_t i = 0; i + 1 < layout.count(); ++i)
-        wrapped += layout[i].hardBreak ? 0 : 1;
-    return UINT(std::min<size_t>(n + 3 * wrapped, 0xFFFF));
+        n += layout[i].hardBreak ? 0 : 3;
+    return n;
 }
 
 } // namespace user

@@ -142,9 +142,9 @@ public:
     UINT indexAt(POINT point, bool& atLineEnd);
 
     // The text as WM_GETTEXT gives it: with EM_FMTLINES, a wrapped line
-    // ends in CR CR LF.
+    // ends in CR CR LF, which may make it longer than a 16-bit count.
     std::string textForProgram();
-    UINT lengthForProgram();
+    size_t lengthForProgram();
 
 private:
     void markSelectionRows(UINT from, UINT to);

@@ -35,24 +35,31 @@ UINT EditLayout::makeLine(std::string_view text, const EditMetrics& metrics, UIN
         line.width = metrics.width(text.substr(start));
         return kNoNextLine;
     }
-    UINT hardEnd = start;
-    while (hardEnd < n && !(text[hardEnd] == '\r' && hardEnd + 1 < n && text[hardEnd + 1] == '\n'))
-        ++hardEnd;
-    auto finish = [&](int32_t width) {
+    auto breaksAt = [&](UINT i) { return text[i] == '\r' && i + 1 < n && text[i + 1] == '\n'; };
+    // The line ends at a CR LF (or the text's end) at hardEnd.
+    auto finish = [&](UINT hardEnd, int32_t width) {
         line.end = hardEnd;
         line.width = width;
         line.hardBreak = hardEnd < n;
         return line.hardBreak ? UINT(hardEnd + 2) : kNoNextLine;
     };
-    if (mode_ == Mode::Lines)
-        return finish(metrics.width(text.substr(start, hardEnd - start)));
+    if (mode_ == Mode::Lines) {
+        UINT hardEnd = start;
+        while (hardEnd < n && !breaksAt(hardEnd))
+            ++hardEnd;
+        return finish(hardEnd, metrics.width(text.substr(start, hardEnd - start)));
+    }
 
+    // Wrapped: the scan stops where the line does, so that a long paragraph
+    // costs its lines once, not its length once a line.
     int32_t x = 0;
     UINT breakAt = kNoNextLine; // where the next word after a run of blanks starts
     int32_t breakWidth = 0;     // the line's width up to that run
     int32_t widthBeforeBlanks = 0;
     bool ink = false, inBlanks = false, blanksAfterInk = false;
-    for (UINT j = start; j < hardEnd; ++j) {
+    for (UINT j = start;; ++j) {
+        if (j >= n || breaksAt(j))
+            return finish(j, x);
         char c = text[j];
         if (c == ' ') {
             if (!inBlanks) {
@@ -78,9 +85,10 @@ UINT EditLayout::makeLine(std::string_view text, const EditMetrics& metrics, UIN
                 return breakAt;
             }
             // A word wider than the line breaks where it runs out of room,
-            // keeping at least one character on the line.
+            // keeping at least one character on the line; at the end of its
+            // paragraph it simply ends the line there.
             UINT cut = j > start ? j : UINT(j + 1);
-            if (cut < hardEnd) {
+            if (cut < n && !breaksAt(cut)) {
                 line.end = cut;
                 line.width = j > start ? x : a;
                 return cut;
@@ -89,7 +97,6 @@ UINT EditLayout::makeLine(std::string_view text, const EditMetrics& metrics, UIN
         ink = true;
         x += a;
     }
-    return finish(x);
 }
 
 void EditLayout::findWidest() {
@@ -178,6 +185,8 @@ size_t EditLayout::lineOf(UINT index) const {
 
 int32_t EditLayout::xOf(std::string_view text, const EditMetrics& metrics, size_t line, UINT index) const {
     const EditLine& l = lines_[line];
+    if (l.start >= text.size())
+        return 0;
     UINT to = std::clamp<UINT>(index, l.start, std::min<UINT>(l.end, UINT(text.size())));
     return metrics.width(text.substr(l.start, to - l.start));
 }

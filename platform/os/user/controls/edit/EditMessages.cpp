@@ -72,12 +72,11 @@ LRESULT copyLine(EditControl& e, WPARAM line, LPARAM buffer) {
         return 0;
     WORD room = 0;
     std::memcpy(&room, to, sizeof room);
-    const INT asked = INT(line);
-    size_t index = e.multiLine() ? size_t(asked) : 0;
-    if (asked < 0 && e.multiLine())
+    // A single-line edit has its one line, whichever is asked for.
+    const INT asked = e.multiLine() ? INT(line) : INT(0);
+    if (asked < 0 || size_t(asked) >= e.layout.count())
         return 0;
-    if (index >= e.layout.count())
-        return 0;
+    const size_t index = size_t(asked);
     const EditLine& l = e.layout[index];
     const size_t n = std::min<size_t>(room, l.end - l.start);
     std::memcpy(to, e.text().data() + l.start, n);

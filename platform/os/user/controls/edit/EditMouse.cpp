@@ -34,10 +34,11 @@ void extendTo(HWND hwnd, EditControl& e, POINT p) {
 
 void autoScroll(HWND hwnd, UINT, UINT, DWORD) {
     EditControl* e = editOf(hwnd);
-    if (!e || !e->tracking) {
-        killSystemTimer(hwnd, kEditAutoScrollTimer);
+    if (!e || !e->tracking || GetCapture() != hwnd) {
+        endEditMouse(hwnd);
         return;
     }
+    e->followBuffer();
     const POINT p = e->trackPoint;
     int32_t line = int32_t(e->topLine);
     int32_t offset = e->xOffset;
@@ -86,6 +87,11 @@ void editMouseMove(HWND hwnd, POINT point) {
     EditControl* e = editOf(hwnd);
     if (!e || !e->tracking)
         return;
+    // Another window took the mouse: the drag is over.
+    if (GetCapture() != hwnd) {
+        endEditMouse(hwnd);
+        return;
+    }
     e->trackPoint = point;
     extendTo(hwnd, *e, point);
     if (!(e = editOf(hwnd)))

@@ -51,6 +51,8 @@ void drawLine(HDC dc, EditControl& e, size_t index, COLORREF ink) {
     const int32_t lineX = e.lineLeft(index);
     const int32_t y = e.lineTop(index);
     const UINT end = std::min<UINT>(line.end, UINT(text.size()));
+    if (line.start > end)
+        return;
     Run runs[3];
     int count = 0;
     if (e.selectionShown()) {

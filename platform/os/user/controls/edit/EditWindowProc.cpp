@@ -14,10 +14,13 @@ namespace user {
 
 namespace {
 
-// The caret is one border wide and one line high.
+// The caret is one border wide and one line high, and shows where it
+// belongs at once (showEditState hides it when that is out of view).
 void makeCaret(HWND hwnd, EditControl& e) {
     CreateCaret(hwnd, 0, INT(GetSystemMetrics(SM_CXBORDER)), e.metrics.lineHeight);
     e.caretHiddenOutside = false;
+    const POINT at = e.pointOf(e.caret, e.caretAtLineEnd);
+    SetCaretPos(at.x, at.y);
     ShowCaret(hwnd);
 }
 
@@ -65,7 +68,7 @@ void setFont(HWND hwnd, HFONT font, bool redraw) {
 // ES_WANTRETURN wants Enter as well (all keys but Tab and Escape, which stay
 // the dialog's), and Ctrl+Enter and Ctrl+Tab always break the line or put
 // a tab in it.
-UINT dialogCode(HWND hwnd, const EditControl& e, LPARAM message) {
+UINT dialogCode(const EditControl& e, LPARAM message) {
     UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     if (!e.multiLine())
         return code;
@@ -78,7 +81,6 @@ UINT dialogCode(HWND hwnd, const EditControl& e, LPARAM message) {
         return code;
     if (keyDown && (msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE))
         return code;
-    (void)hwnd;
     return code | DLGC_WANTALLKEYS;
 }
 
@@ -129,6 +131,9 @@ LRESULT editWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     EditControl* e = editOf(hwnd);
     if (!e)
         return DefWindowProc(hwnd, msg, wParam, lParam);
+    // The program may have changed the text through its handle.
+    if (msg != WM_CREATE)
+        e->followBuffer();
     bool handled = false;
     LRESULT answer = editMessage(hwnd, msg, wParam, lParam, handled);
     if (handled)
@@ -159,7 +164,7 @@ LRESULT editWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
         return LRESULT(e->font);
     case WM_GETDLGCODE:
-        return dialogCode(hwnd, *e, lParam);
+        return dialogCode(*e, lParam);
     case WM_SETTEXT:
         return setWholeText(hwnd, pointerFromParam<const char>(lParam)) ? TRUE : FALSE;
     case WM_GETTEXT:
