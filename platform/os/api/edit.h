@@ -6,6 +6,11 @@
 // break is CR LF. An index or line of -1 stands for the selection or the
 // caret's line where a message says so; any other index past the text
 // stands for its end, and a line past the last gives -1 or 0.
+//
+// The keys that have characters act when their WM_CHAR comes, so that a
+// subclass filtering WM_CHAR sees them: Backspace, Enter and Tab, and
+// Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z (0x03, 0x16, 0x18, 0x1A), which copy,
+// paste, cut and undo. Text pasted does not pass WM_CHAR.
 #pragma once
 
 #include "platform/os/api/messages.h"
