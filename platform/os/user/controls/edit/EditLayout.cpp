@@ -161,12 +161,20 @@ EditLayout::Change EditLayout::update(std::string_view text, const EditMetrics& 
     }
     for (size_t i = first; i < keptFrom; ++i)
         removedWidest = removedWidest || lines_[i].width >= widest_;
+    const std::vector<EditLine> old(lines_.begin() + std::ptrdiff_t(first), lines_.begin() + std::ptrdiff_t(keptFrom));
     lines_.erase(lines_.begin() + std::ptrdiff_t(first), lines_.begin() + std::ptrdiff_t(keptFrom));
     lines_.insert(lines_.begin() + std::ptrdiff_t(first), made.begin(), made.end());
     for (size_t i = first + made.size(); i < lines_.size(); ++i) {
         lines_[i].start = UINT(int32_t(lines_[i].start) + delta);
         lines_[i].end = UINT(int32_t(lines_[i].end) + delta);
     }
+    // Lines made again as they were, wholly before the change, need no
+    // drawing: the change starts after them.
+    size_t same = 0;
+    while (same + 1 < made.size() && same < keptFrom - first && made[same].end <= position &&
+           made[same].start == old[same].start && made[same].end == old[same].end &&
+           made[same].width == old[same].width && made[same].hardBreak == old[same].hardBreak)
+        ++same;
     int32_t madeWidest = 0;
     for (const EditLine& line : made)
         madeWidest = std::max(madeWidest, line.width);
@@ -174,7 +182,7 @@ EditLayout::Change EditLayout::update(std::string_view text, const EditMetrics& 
         findWidest();
     else
         widest_ = std::max(widest_, madeWidest);
-    return Change{first, first + made.size() - 1, made.size() != keptFrom - first};
+    return Change{first + same, first + made.size() - 1, made.size() != keptFrom - first};
 }
 
 size_t EditLayout::lineOf(UINT index) const {
