@@ -571,8 +571,13 @@ HBRUSH CreateHatchBrush(INT hatch, COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 
-// Height < 0 asks for that character height, > 0 for that cell height, 0 for
-// the default size; the face table maps names to the fonts the system has.
+// The font keeps the LOGFONT as given (GetObject answers it); the face and
+// size it stands for are chosen where it is used. Height < 0 asks for that
+// character height, > 0 for that cell height, 0 for the face's default size.
+// A face the system lacks gets the nearest by family, pitch and height; a
+// screen face gets its largest size not larger than asked (its smallest when
+// every size is larger); a weight of 600 and more, or italic, picks that
+// style, made from another style where the face has none.
 HFONT CreateFont(INT height, INT width, INT escapement, INT orientation, INT weight, BYTE italic, BYTE underline,
                  BYTE strikeOut, BYTE charSet, BYTE outputPrecision, BYTE clipPrecision, BYTE quality,
                  BYTE pitchAndFamily, LPCSTR faceName);
@@ -744,8 +749,15 @@ BOOL TextOut(HDC dc, INT x, INT y, LPCSTR text, INT count);
 BOOL ExtTextOut(HDC dc, INT x, INT y, UINT options, LPCRECT rect, LPCSTR text, UINT count, LPINT widths);
 // Width in the low word, height in the high word.
 DWORD GetTextExtent(HDC dc, LPCSTR text, INT count);
+BOOL GetTextExtentPoint(HDC dc, LPCSTR text, INT count, LPSIZE size);
+// The advance of each character from first to last (at most 255) into
+// widths, which holds last - first + 1 values.
+BOOL GetCharWidth(HDC dc, UINT first, UINT last, LPINT widths);
 BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
+// The name of the face the DC's font stands for, cut to count - 1
+// characters; answers the length copied.
 INT GetTextFace(HDC dc, INT count, LPSTR faceName);
+
 // The height of the text drawn; with DT_CALCRECT, rect is widened or
 // narrowed to the text and nothing is drawn. A count of -1 means the text
 // ends with a NUL.

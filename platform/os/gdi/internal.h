@@ -14,6 +14,7 @@
 #include "platform/os/gdi/region/Region.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace gdi {
@@ -49,5 +50,10 @@ const Region* regionOf(HRGN region);
 // transparent and, where the platform inverts the screen, opaque black with a
 // white outline. False for a handle that is neither.
 bool cursorImage(HCURSOR cursor, std::vector<uint32_t>& argb, int& width, int& height, int& hotX, int& hotY);
+
+// The point sizes the font dialog offers for a scalable face (one that
+// EnumFontFamilies reports as TRUETYPE_FONTTYPE), from the smallest; a
+// screen face's sizes are those its enumeration lists.
+std::span<const int> scalablePointSizes();
 
 } // namespace gdi

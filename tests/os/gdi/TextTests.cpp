@@ -65,7 +65,7 @@ TEST_F(Text, FaceTableMetrics) {
     };
     const Case cases[] = {
         {"MS Sans Serif", -11, FW_NORMAL, 13, 11, 5, 6, "MS Sans Serif", false},
-        {"Helv", 13, FW_NORMAL, 13, 11, 5, 6, "Helv", false},
+        {"Helv", 13, FW_NORMAL, 13, 11, 5, 6, "MS Sans Serif", false},
         {"System", 0, FW_BOLD, 16, 13, 7, 7, "System", false},
         {"Courier", -13, FW_NORMAL, 0, 0, 6, 9, "Courier", true},
         {"Times New Roman", -40, FW_NORMAL, 0, 0, 10, 30, "Times New Roman", false},

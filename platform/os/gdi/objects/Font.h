@@ -1,5 +1,6 @@
-// A logical font. The face it maps to is looked up on first use, so that
-// creating fonts (and starting the system) opens no font file.
+// A logical font, kept as the program gave it. The face table's face and
+// size it stands for are chosen on first use, so that creating fonts (and
+// starting the system) opens no font file.
 #pragma once
 
 #include "platform/os/private.h"

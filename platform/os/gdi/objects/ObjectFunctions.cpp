@@ -231,9 +231,7 @@ HFONT CreateFont(INT height, INT width, INT escapement, INT orientation, INT wei
 HFONT CreateFontIndirect(const LOGFONT* font) {
     if (!font)
         return 0;
-    LOGFONT copy = *font;
-    // A face name without its terminator within the field is cut, never
-    // read past the structure.
-    copy.lfFaceName[LF_FACESIZE - 1] = '\0';
-    return registerObject(std::make_unique<Font>(copy));
+    // Kept as given, a face name without its terminator too: the face table
+    // reads the name within its 32 bytes.
+    return registerObject(std::make_unique<Font>(*font));
 }

@@ -1,292 +1,136 @@
 #include "platform/os/gdi/text/FaceTable.h"
 
+#include "platform/host/text/CodePage1252.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/gdi/objects/Font.h"
-#include "platform/os/gdi/text/FontFace.h"
-
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <zlib.h>
+#include "platform/os/gdi/text/FontLibrary.h"
+#include "platform/os/gdi/text/FontMapper.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace gdi {
 
 namespace {
 
-const char* const BitmapFontDirectory = "/usr/share/fonts/X11/";
+constexpr ScreenSize SystemSizes[] = {{"12", 10, 13, 3}};
 
-struct BitmapFace {
-    const char* file; // below BitmapFontDirectory, without "-ISO8859-1.pcf.gz"
-    int emPixels;
-    int cellHeight; // with the widening below
-    int extraAscent;
+constexpr ScreenSize SansSerifSizes[] = {
+    {"08", 8, 11, 2}, {"10", 10, 14, 3}, {"12", 12, 16, 4}, {"14", 14, 18, 5}, {"18", 18, 24, 5}, {"24", 24, 31, 7},
 };
 
-// The sizes of the dialog face, for each of its four styles.
-const BitmapFace DialogSizes[] = {
-    {"08", 11, 13, 1}, {"10", 14, 16, 0}, {"12", 17, 18, 0}, {"14", 20, 20, 0}, {"18", 25, 27, 0}, {"24", 34, 35, 0},
+constexpr ScreenSize SerifSizes[] = {
+    {"08", 8, 10, 3}, {"10", 10, 14, 4}, {"12", 12, 16, 4}, {"14", 14, 18, 5}, {"18", 18, 23, 6}, {"24", 24, 30, 7},
 };
 
-const BitmapFace SystemFace = {"75dpi/helvB12", 12, 16, 2};
-
-constexpr int FixedFamily = FF_MODERN;
-
-enum class Scalable { Sans, Serif, Mono };
-
-// The font files and faces the process has opened. They are a cache of
-// what is on the disk and hold no handles, so they outlive a start and stop
-// of the graphics layer (the fonts that use them go with its state); the
-// process frees them as it ends.
-struct Library {
-    FT_Library freetype = nullptr;
-    bool freetypeFailed = false;
-    std::map<std::string, std::vector<uint8_t>> files; // inflated bitmap fonts
-    std::map<std::string, std::string> fontconfigFiles;
-    bool fontconfigStarted = false;
-    std::map<std::string, std::unique_ptr<FontFace>> faces;
-    std::vector<FT_Face> openFaces;
-
-    Library() = default;
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    ~Library() {
-        faces.clear();
-        for (FT_Face face : openFaces)
-            FT_Done_Face(face);
-        if (freetype)
-            FT_Done_FreeType(freetype);
-        if (fontconfigStarted)
-            FcFini();
-    }
+constexpr ScreenSize CourierSizes[] = {
+    {"08", 8, 9, 2}, {"10", 10, 12, 4}, {"12", 12, 14, 4}, {"14", 14, 15, 5}, {"18", 18, 21, 5}, {"24", 24, 26, 7},
 };
 
-Library& library() {
-    static Library lib;
-    return lib;
-}
+constexpr BYTE Swiss = VARIABLE_PITCH | FF_SWISS;
+constexpr BYTE Roman = VARIABLE_PITCH | FF_ROMAN;
+constexpr BYTE Modern = FIXED_PITCH | FF_MODERN;
 
-std::string lowerCase(const char* text) {
-    std::string out;
-    for (; text && *text; ++text)
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
+const FaceEntry Faces[] = {
+    {"System", FaceKind::Screen, Swiss, "75dpi", {nullptr, "helvB", nullptr, nullptr}, SystemSizes, 0, {}},
+    {"MS Sans Serif", FaceKind::Screen, Swiss, "100dpi", {"helvR", "helvB", "helvO", "helvBO"}, SansSerifSizes, 0, {}},
+    {"MS Serif", FaceKind::Screen, Roman, "100dpi", {"timR", "timB", "timI", "timBI"}, SerifSizes, 0, {}},
+    {"Courier", FaceKind::Screen, Modern, "100dpi", {"courR", "courB", "courO", "courBO"}, CourierSizes, 1, {}},
+    {"Arial", FaceKind::Scalable, Swiss, nullptr, {}, {}, 0, {"Liberation Sans", "Arimo", "sans-serif"}},
+    {"Courier New", FaceKind::Scalable, Modern, nullptr, {}, {}, 0, {"Liberation Mono", "Cousine", "monospace"}},
+    {"Times New Roman", FaceKind::Scalable, Roman, nullptr, {}, {}, 0, {"Liberation Serif", "Tinos", "serif"}},
+};
+
+// The names the platform substitutes for faces it renamed or replaced.
+struct Substitute {
+    const char* name;
+    const char* face;
+};
+constexpr Substitute Substitutes[] = {
+    {"Helv", "MS Sans Serif"},
+    {"Tms Rmn", "MS Serif"},
+    {"Helvetica", "Arial"},
+    {"Times", "Times New Roman"},
+};
+
+struct Family {
+    int family;
+    const char* screen;
+    const char* scalable;
+};
+constexpr Family Families[] = {
+    {FF_SWISS, "MS Sans Serif", "Arial"},
+    {FF_ROMAN, "MS Serif", "Times New Roman"},
+    {FF_MODERN, "Courier", "Courier New"},
+};
+
+// Words of face names that tell their family, looked for in lower case.
+struct FamilyWord {
+    const char* word;
+    int family;
+};
+constexpr FamilyWord FamilyWords[] = {
+    {"courier", FF_MODERN}, {"mono", FF_MODERN},       {"fixed", FF_MODERN}, {"terminal", FF_MODERN},
+    {"console", FF_MODERN}, {"typewriter", FF_MODERN}, {"sans", FF_SWISS},   {"gothic", FF_SWISS},
+    {"times", FF_ROMAN},    {"roman", FF_ROMAN},       {"tms", FF_ROMAN},    {"serif", FF_ROMAN},
+    {"bookman", FF_ROMAN},  {"garamond", FF_ROMAN},
+};
+
+constexpr int ScalablePointSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+constexpr const char* StyleNames[kStyleCount] = {"Regular", "Bold", "Italic", "Bold Italic"};
+
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(host::cp1252::toLower(static_cast<uint8_t>(c)));
     return out;
-}
-
-bool containsWord(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
-
-FT_Library freetype() {
-    Library& lib = library();
-    if (!lib.freetype && !lib.freetypeFailed && FT_Init_FreeType(&lib.freetype) != 0) {
-        lib.freetype = nullptr;
-        lib.freetypeFailed = true;
-    }
-    return lib.freetype;
-}
-
-// The whole file, inflated when it is gzipped. Fonts are small; anything
-// beyond the limit is refused rather than read.
-bool readFontFile(const std::string& path, std::vector<uint8_t>& out) {
-    constexpr size_t Limit = 32u << 20;
-    gzFile file = gzopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    out.clear();
-    uint8_t buffer[16384];
-    int n;
-    while ((n = gzread(file, buffer, sizeof buffer)) > 0) {
-        if (out.size() + static_cast<size_t>(n) > Limit) {
-            gzclose(file);
-            return false;
-        }
-        out.insert(out.end(), buffer, buffer + n);
-    }
-    bool ok = n == 0;
-    gzclose(file);
-    return ok && !out.empty();
-}
-
-FT_Face openBitmapFace(const std::string& path) {
-    FT_Library ft = freetype();
-    if (!ft)
-        return nullptr;
-    Library& lib = library();
-    auto it = lib.files.find(path);
-    if (it == lib.files.end()) {
-        std::vector<uint8_t> bytes;
-        if (!readFontFile(path, bytes))
-            bytes.clear();
-        it = lib.files.emplace(path, std::move(bytes)).first;
-    }
-    if (it->second.empty())
-        return nullptr;
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(ft, it->second.data(), static_cast<FT_Long>(it->second.size()), 0, &face) != 0)
-        return nullptr;
-    if (face->num_fixed_sizes < 1 || FT_Select_Size(face, 0) != 0) {
-        FT_Done_Face(face);
-        return nullptr;
-    }
-    lib.openFaces.push_back(face);
-    return face;
-}
-
-std::string fontconfigFile(Scalable kind, bool bold, bool italic) {
-    const char* family = kind == Scalable::Mono    ? "Liberation Mono"
-                         : kind == Scalable::Serif ? "Liberation Serif"
-                                                   : "Liberation Sans";
-    std::string key = std::string(family) + (bold ? "|b" : "|") + (italic ? "i" : "");
-    Library& lib = library();
-    auto it = lib.fontconfigFiles.find(key);
-    if (it != lib.fontconfigFiles.end())
-        return it->second;
-    std::string path;
-    if (lib.fontconfigStarted || FcInit()) {
-        lib.fontconfigStarted = true;
-        FcPattern* pattern = FcPatternCreate();
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-        FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-        FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-        FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-        FcChar8* file = nullptr;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            path = reinterpret_cast<const char*>(file);
-        if (match)
-            FcPatternDestroy(match);
-        FcPatternDestroy(pattern);
-    }
-    lib.fontconfigFiles.emplace(key, path);
-    return path;
-}
-
-FT_Face openScalableFace(const std::string& path, int emPixels, int cellHeight) {
-    FT_Library ft = freetype();
-    if (!ft || path.empty())
-        return nullptr;
-    FT_Face face = nullptr;
-    if (FT_New_Face(ft, path.c_str(), 0, &face) != 0)
-        return nullptr;
-    if (!FT_IS_SCALABLE(face)) {
-        FT_Done_Face(face);
-        return nullptr;
-    }
-    if (cellHeight > 0) {
-        // A positive height asks for the cell: scale so that ascender plus
-        // descender fill it.
-        long span = face->ascender - face->descender;
-        emPixels = span > 0 ? static_cast<int>((static_cast<long>(cellHeight) * face->units_per_EM + span / 2) / span)
-                            : cellHeight;
-    }
-    if (emPixels < 1)
-        emPixels = 1;
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(emPixels)) != 0) {
-        FT_Done_Face(face);
-        return nullptr;
-    }
-    library().openFaces.push_back(face);
-    return face;
-}
-
-FontFace& cachedFace(const std::string& key, FT_Face (*open)(const std::string&, int, int), const std::string& path,
-                     int em, int cell, const std::string& name, int extraAscent, int weight, bool italic, int family) {
-    Library& lib = library();
-    auto it = lib.faces.find(key);
-    if (it != lib.faces.end())
-        return *it->second;
-    FT_Face face = open(path, em, cell);
-    int fallbackHeight = cell > 0 ? cell : em + em / 4;
-    auto made =
-        std::make_unique<FontFace>(face, name, face ? extraAscent : 0, 0, weight, italic, family, fallbackHeight);
-    return *lib.faces.emplace(key, std::move(made)).first->second;
-}
-
-FT_Face openBitmap(const std::string& path, int, int) { return openBitmapFace(path); }
-
-std::string bitmapPath(const std::string& prefix, const char* size) {
-    return std::string(BitmapFontDirectory) + prefix + size + "-ISO8859-1.pcf.gz";
-}
-
-bool isDialogFace(const std::string& name) { return name == "ms sans serif" || name == "helv"; }
-
-Scalable scalableKind(const std::string& name, BYTE pitchAndFamily) {
-    if (containsWord(name, "courier") || containsWord(name, "fixed") || containsWord(name, "terminal") ||
-        containsWord(name, "mono") || containsWord(name, "console"))
-        return Scalable::Mono;
-    if (containsWord(name, "times") || containsWord(name, "roman") || containsWord(name, "tms rmn") ||
-        (containsWord(name, "serif") && !containsWord(name, "sans")))
-        return Scalable::Serif;
-    if (name.empty() && ((pitchAndFamily & 3) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FixedFamily))
-        return Scalable::Mono;
-    if (name.empty() && (pitchAndFamily & 0xF0) == FF_ROMAN)
-        return Scalable::Serif;
-    return Scalable::Sans;
-}
-
-// The dialog face's size nearest to the request, or -1 when none is within
-// two pixels.
-int nearestDialogSize(int lfHeight) {
-    int best = -1, bestDiff = 3;
-    for (int i = 0; i < static_cast<int>(std::size(DialogSizes)); ++i) {
-        int have = lfHeight < 0 ? DialogSizes[i].emPixels : DialogSizes[i].cellHeight;
-        int want = lfHeight < 0 ? -lfHeight : lfHeight;
-        int diff = std::abs(have - want);
-        if (diff < bestDiff) {
-            best = i;
-            bestDiff = diff;
-        }
-    }
-    return best;
 }
 
 } // namespace
 
-FontFace& resolveFace(const LOGFONT& font) {
-    std::string requested(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
-    std::string name = lowerCase(requested.c_str());
-    bool bold = font.lfWeight >= FW_SEMIBOLD;
-    bool italic = font.lfItalic != 0;
-    int weight = bold ? FW_BOLD : FW_NORMAL;
-    int height = font.lfHeight;
+std::span<const FaceEntry> faceTable() { return Faces; }
 
-    if (name == "system" || (name.empty() && height == 0 && (font.lfPitchAndFamily & 3) != FIXED_PITCH)) {
-        std::string path = std::string(BitmapFontDirectory) + SystemFace.file + "-ISO8859-1.pcf.gz";
-        return cachedFace("system", openBitmap, path, SystemFace.emPixels, 0, "System", SystemFace.extraAscent, FW_BOLD,
-                          false, FF_SWISS);
-    }
-    if (isDialogFace(name) || (name.empty() && (font.lfPitchAndFamily & 0xF0) == FF_SWISS)) {
-        int index = height == 0 ? 0 : nearestDialogSize(height);
-        if (index >= 0) {
-            const BitmapFace& size = DialogSizes[index];
-            std::string style = bold ? (italic ? "helvBO" : "helvB") : (italic ? "helvO" : "helvR");
-            std::string path = bitmapPath("100dpi/" + style, size.file);
-            std::string shown = requested.empty() ? "MS Sans Serif" : requested;
-            return cachedFace(path + "|" + shown, openBitmap, path, size.emPixels, 0, shown, size.extraAscent, weight,
-                              italic, FF_SWISS);
-        }
-    }
-    Scalable kind = scalableKind(name, font.lfPitchAndFamily);
-    int em = height < 0 ? -height : 0;
-    int cell = height > 0 ? height : (height == 0 ? 16 : 0);
-    std::string path = fontconfigFile(kind, bold, italic);
-    std::string shown = !requested.empty()        ? requested
-                        : kind == Scalable::Mono  ? "Courier"
-                        : kind == Scalable::Serif ? "Times New Roman"
-                                                  : "Arial";
-    int family = kind == Scalable::Mono ? FF_MODERN : kind == Scalable::Serif ? FF_ROMAN : FF_SWISS;
-    std::string key = path + "|" + std::to_string(em) + "|" + std::to_string(cell) + "|" + shown;
-    return cachedFace(key, openScalableFace, path, em, cell, shown, 0, weight, italic, family);
+const FaceEntry* findFace(std::string_view name) {
+    for (const FaceEntry& face : Faces)
+        if (host::cp1252::equalsNoCase(face.name, name))
+            return &face;
+    return nullptr;
 }
+
+const FaceEntry* findFaceOrSubstitute(std::string_view name) {
+    if (const FaceEntry* face = findFace(name))
+        return face;
+    for (const Substitute& s : Substitutes)
+        if (host::cp1252::equalsNoCase(s.name, name))
+            return findFace(s.face);
+    return nullptr;
+}
+
+FamilyFaces facesOfFamily(int family) {
+    for (const Family& f : Families)
+        if (f.family == family)
+            return {findFace(f.screen), findFace(f.scalable)};
+    return {findFace(Families[0].screen), findFace(Families[0].scalable)};
+}
+
+int familyOfName(std::string_view name) {
+    // "sans" comes before "serif", so "Sans Serif" names stay Swiss.
+    const std::string lower = lowerCase(name);
+    for (const FamilyWord& w : FamilyWords)
+        if (lower.find(w.word) != std::string::npos)
+            return w.family;
+    return FF_DONTCARE;
+}
+
+const FaceEntry& defaultFace() { return Faces[0]; }
+
+std::span<const int> scalablePointSizes() { return ScalablePointSizes; }
+
+const char* styleName(int style) { return StyleNames[style & (kStyleCount - 1)]; }
+
+FontFace& resolveFace(const LOGFONT& font) { return realizeFont(chooseFont(font)); }
 
 FontFace& Font::face() {
     if (!face_)

@@ -4,6 +4,8 @@
 
 #include "platform/os/private.h"
 
+#include "platform/os/api/gdi.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,6 +13,8 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_SizeRec_;
+struct FT_GlyphSlotRec_;
 
 namespace gdi {
 
@@ -35,27 +39,69 @@ struct FaceMetrics {
     bool italic = false;
     bool fixedPitch = false;
     int family = 0; // FF_* of tmPitchAndFamily
+    bool scalable = false;
+    // How far the ink of a slanted face reaches past its advances.
+    int overhang = 0;
+    // The outline's measures in its design units; a screen face's in pixels.
+    int unitsPerEm = 0;
+    int cellUnits = 0;
+    int averageWidthUnits = 0;
+};
+
+// What the face table knows of a face at a size.
+struct FaceDescription {
+    std::string name;
+    bool scalable = false;
+    BYTE pitchAndFamily = 0; // as LOGFONT has it
+    int weight = FW_NORMAL;
+    bool italic = false;
+    bool emboldened = false; // thicken each glyph by a column
+    bool slanted = false;    // lean each glyph a column every few rows
+    // Screen faces: the cell and the character height.
+    int ascent = 0;
+    int descent = 0;
+    int characterHeight = 0;
+    // Scalable faces: pixels, > 0 the cell, < 0 the character height.
+    int height = 0;
 };
 
 class FontFace {
 public:
-    // face is FreeType's, kept open by the face table; nullptr makes a face
+    // face is FreeType's, kept open by the font library and shared by the
+    // faces made from one file, each at its own size; nullptr makes a face
     // without glyphs whose cells are blank, for when no font can be opened.
-    // extraAscent and extraDescent widen the cell around the face's own, so
-    // that a screen face matches the platform font it stands in for.
-    FontFace(FT_FaceRec_* face, std::string name, int extraAscent, int extraDescent, int weight, bool italic,
-             int family, int fallbackHeight);
+    FontFace(FT_FaceRec_* face, FaceDescription description);
+    ~FontFace();
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return description_.name; }
     const FaceMetrics& metrics() const { return metrics_; }
     const Glyph& glyph(uint8_t ch);
     int advance(uint8_t ch) { return glyph(ch).advance; }
+    // GetTextMetrics' answer in pixels, neither underlined nor struck out.
+    TEXTMETRIC textMetrics() const;
 
 private:
+    bool activate();
+    void measureScreenFace();
+    void measureScalableFace();
+    void measureWithoutFile();
+    unsigned glyphIndex(uint8_t ch) const;
+    // The widest advance of the code page, and how far its glyphs reach
+    // above and below the baseline.
+    struct CodePageExtent {
+        int widest = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+    CodePageExtent measureCodePage();
+    int advanceOf(const FT_GlyphSlotRec_* slot) const;
     void loadGlyph(uint8_t ch, Glyph& out);
 
     FT_FaceRec_* face_;
-    std::string name_;
+    FT_SizeRec_* size_ = nullptr;
+    FaceDescription description_;
     FaceMetrics metrics_;
     std::array<std::unique_ptr<Glyph>, 256> glyphs_;
 };

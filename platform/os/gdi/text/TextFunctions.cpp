@@ -85,38 +85,47 @@ DWORD GetTextExtent(HDC handle, LPCSTR text, INT count) {
                                        static_cast<WORD>(t.vertical().lengthToLogical(face.metrics().height))));
 }
 
+BOOL GetTextExtentPoint(HDC handle, LPCSTR text, INT count, LPSIZE size) {
+    if (!dcOf(handle) || !size || count < 0 || (count > 0 && !text))
+        return FALSE;
+    const DWORD extent = GetTextExtent(handle, text, count);
+    size->cx = static_cast<INT>(LOWORD(extent));
+    size->cy = static_cast<INT>(HIWORD(extent));
+    return TRUE;
+}
+
+BOOL GetCharWidth(HDC handle, UINT first, UINT last, LPINT widths) {
+    if (!dcOf(handle) || !widths || first > last || last > 0xFF)
+        return FALSE;
+    // Each the extent of the character alone, so that they measure as the
+    // text does.
+    for (UINT c = first; c <= last; ++c) {
+        const char ch = static_cast<char>(c);
+        widths[c - first] = static_cast<INT>(LOWORD(GetTextExtent(handle, &ch, 1)));
+    }
+    return TRUE;
+}
+
 BOOL GetTextMetrics(HDC handle, LPTEXTMETRIC metrics) {
     DeviceContext* dc = dcOf(handle);
     if (!dc || !metrics)
         return FALSE;
     const CoordinateTransform& t = dc->transform();
-    const FaceMetrics& m = selectedFont(*dc).faceFor(t).metrics();
+    Font& font = selectedFont(*dc);
+    TEXTMETRIC tm = font.faceFor(t).textMetrics();
     // In logical units, as the mapping measures them.
-    auto across = [&](int v) { return static_cast<INT>(t.horizontal().lengthToLogical(v)); };
-    auto down = [&](int v) { return static_cast<INT>(t.vertical().lengthToLogical(v)); };
-    TEXTMETRIC tm{};
-    tm.tmHeight = down(m.height);
-    tm.tmAscent = down(m.ascent);
-    tm.tmDescent = down(m.descent);
-    tm.tmInternalLeading = down(m.internalLeading);
-    tm.tmExternalLeading = down(m.externalLeading);
-    tm.tmAveCharWidth = across(m.aveCharWidth);
-    tm.tmMaxCharWidth = across(m.maxCharWidth);
-    tm.tmWeight = static_cast<INT>(m.weight);
-    const LOGFONT& lf = selectedFont(*dc).logical;
-    tm.tmItalic = m.italic ? 1 : 0;
-    tm.tmUnderlined = lf.lfUnderline ? 1 : 0;
-    tm.tmStruckOut = lf.lfStrikeOut ? 1 : 0;
-    tm.tmFirstChar = 0x20;
-    tm.tmLastChar = 0xFF;
-    tm.tmDefaultChar = 0x80;
-    tm.tmBreakChar = 0x20;
-    // The low bit is set for variable pitch, as the platform defines it.
-    tm.tmPitchAndFamily = static_cast<BYTE>(m.family | (m.fixedPitch ? 0 : TMPF_FIXED_PITCH));
-    tm.tmCharSet = ANSI_CHARSET;
-    tm.tmOverhang = 0;
-    tm.tmDigitizedAspectX = 96;
-    tm.tmDigitizedAspectY = 96;
+    auto across = [&](INT v) { return static_cast<INT>(t.horizontal().lengthToLogical(v)); };
+    auto down = [&](INT v) { return static_cast<INT>(t.vertical().lengthToLogical(v)); };
+    tm.tmHeight = down(tm.tmHeight);
+    tm.tmAscent = down(tm.tmAscent);
+    tm.tmDescent = down(tm.tmDescent);
+    tm.tmInternalLeading = down(tm.tmInternalLeading);
+    tm.tmExternalLeading = down(tm.tmExternalLeading);
+    tm.tmAveCharWidth = across(tm.tmAveCharWidth);
+    tm.tmMaxCharWidth = across(tm.tmMaxCharWidth);
+    tm.tmOverhang = across(tm.tmOverhang);
+    tm.tmUnderlined = font.logical.lfUnderline ? 1 : 0;
+    tm.tmStruckOut = font.logical.lfStrikeOut ? 1 : 0;
     *metrics = tm;
     return TRUE;
 }
