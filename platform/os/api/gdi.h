@@ -93,6 +93,47 @@ struct TEXTMETRIC {
 };
 using LPTEXTMETRIC = TEXTMETRIC*;
 
+// EnumFontFamilies' description of a font: TEXTMETRIC's fields, then the
+// outline's own measures (in its design units; a screen face's in pixels).
+struct NEWTEXTMETRIC {
+    INT tmHeight;
+    INT tmAscent;
+    INT tmDescent;
+    INT tmInternalLeading;
+    INT tmExternalLeading;
+    INT tmAveCharWidth;
+    INT tmMaxCharWidth;
+    INT tmWeight;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmFirstChar;
+    BYTE tmLastChar;
+    BYTE tmDefaultChar;
+    BYTE tmBreakChar;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+    INT tmOverhang;
+    INT tmDigitizedAspectX;
+    INT tmDigitizedAspectY;
+    DWORD ntmFlags;
+    UINT ntmSizeEM;
+    UINT ntmCellHeight;
+    UINT ntmAvgWidth;
+};
+using LPNEWTEXTMETRIC = NEWTEXTMETRIC*;
+
+#define LF_FULLFACESIZE 64
+
+// EnumFontFamilies' LOGFONT with the font's full name ("Arial Bold") and
+// its style ("Bold").
+struct ENUMLOGFONT {
+    LOGFONT elfLogFont;
+    char elfFullName[LF_FULLFACESIZE];
+    char elfStyle[LF_FACESIZE];
+};
+using LPENUMLOGFONT = ENUMLOGFONT*;
+
 struct LOGPEN {
     UINT lopnStyle;
     POINT lopnWidth;
@@ -348,6 +389,16 @@ using LPLOGPALETTE = LOGPALETTE*;
 #define TMPF_VECTOR 0x02
 #define TMPF_TRUETYPE 0x04
 #define TMPF_DEVICE 0x08
+
+// The kind of font an enumeration reports.
+#define RASTER_FONTTYPE 0x0001
+#define DEVICE_FONTTYPE 0x0002
+#define TRUETYPE_FONTTYPE 0x0004
+
+// NEWTEXTMETRIC's ntmFlags.
+#define NTM_ITALIC 0x00000001L
+#define NTM_BOLD 0x00000020L
+#define NTM_REGULAR 0x00000040L
 
 #define TA_NOUPDATECP 0
 #define TA_UPDATECP 1
@@ -758,6 +809,16 @@ BOOL GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
 // characters; answers the length copied.
 INT GetTextFace(HDC dc, INT count, LPSTR faceName);
 
+// The enumerations call back once per font and stop when the callback
+// answers 0; they answer the callback's last answer (1 when there was none).
+// Without a face name (NULL or ""), one font of each face; with one (in any
+// case), every font of that face: a screen face's sizes in each of its
+// styles, a scalable face's styles at its default size. The LOGFONT of each
+// font makes that font again.
+using OLDFONTENUMPROC = INT (*)(const LOGFONT* font, const TEXTMETRIC* metrics, INT fontType, LPARAM data);
+using FONTENUMPROC = INT (*)(const ENUMLOGFONT* font, const NEWTEXTMETRIC* metrics, INT fontType, LPARAM data);
+INT EnumFonts(HDC dc, LPCSTR faceName, OLDFONTENUMPROC callback, LPARAM data);
+INT EnumFontFamilies(HDC dc, LPCSTR family, FONTENUMPROC callback, LPARAM data);
 // The height of the text drawn; with DT_CALCRECT, rect is widened or
 // narrowed to the text and nothing is drawn. A count of -1 means the text
 // ends with a NUL.
