@@ -109,6 +109,9 @@ public:
     // The mouse cursor's image: 32-bit 0xAARRGGBB pixels, or nullptr for
     // the host's own arrow. The window manager calls this on SetCursor.
     virtual void setCursor(const uint32_t* argb, int width, int height, int hotX, int hotY) = 0;
+    // The platform moved the mouse (SetCursorPos): the host's own pointer
+    // goes to that screen pixel too, so that the next motion starts there.
+    virtual void warpMouse(int /*x*/, int /*y*/) {}
 
     // The toggle state of VK_CAPITAL, VK_NUMLOCK or VK_SCROLL (false for any
     // other key), kept as the host's keyboard reports it; the window manager

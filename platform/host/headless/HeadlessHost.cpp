@@ -32,6 +32,14 @@ void HeadlessHost::present(const Rect& dirty) {
 
 void HeadlessHost::setCursor(const uint32_t*, int width, int, int, int) { cursorWidth_ = width; }
 
+// The mouse stays where the platform put it: the script's next press
+// happens there.
+void HeadlessHost::warpMouse(int x, int y) {
+    mouseX_ = std::clamp(x, 0, surface_.width - 1);
+    mouseY_ = std::clamp(y, 0, surface_.height - 1);
+    ++warps_;
+}
+
 bool HeadlessHost::lockKeyOn(uint16_t virtualKey) { return lockKeys_.isOn(virtualKey); }
 
 bool HeadlessHost::clipboardText(std::string& text) {

@@ -42,6 +42,7 @@ public:
     uint32_t now() override { return now_; }
     bool waitEvent(Event& event, uint32_t deadline) override;
     void setCursor(const uint32_t* argb, int width, int height, int hotX, int hotY) override;
+    void warpMouse(int x, int y) override;
     bool lockKeyOn(uint16_t virtualKey) override;
     void beep(unsigned type) override { beeps_.push_back(type); }
     bool clipboardText(std::string& text) override;
@@ -73,6 +74,8 @@ public:
     int presentCount() const { return presents_; }
     const Rect& lastPresented() const { return lastPresented_; }
     int cursorWidth() const { return cursorWidth_; }
+    // How often the platform moved the mouse itself.
+    int warps() const { return warps_; }
 
 private:
     bool finishPendingWait(uint32_t deadline, bool& timeReached);
@@ -92,6 +95,7 @@ private:
     int presents_ = 0;
     Rect lastPresented_;
     int cursorWidth_ = 0;
+    int warps_ = 0;
 };
 
 } // namespace host

@@ -205,12 +205,17 @@ void SdlHost::readLockState() {
 bool SdlHost::lockKeyOn(uint16_t virtualKey) { return lockKeys_.isOn(virtualKey); }
 
 void SdlHost::queueEvent(const Event& event) {
-    if (event.kind == Event::Kind::MouseMove) {
-        mouseX_ = event.x;
-        mouseY_ = event.y;
-        SDL_WarpMouseInWindow(window_, event.x * scale_ + scale_ / 2, event.y * scale_ + scale_ / 2);
-    }
+    if (event.kind == Event::Kind::MouseMove)
+        warpMouse(event.x, event.y);
     input_.push(event);
+}
+
+void SdlHost::warpMouse(int x, int y) {
+    mouseX_ = std::clamp(x, 0, surface_.width - 1);
+    mouseY_ = std::clamp(y, 0, surface_.height - 1);
+    // The middle of the scaled pixel. The motion SDL reports for the warp
+    // lands on the pixel the platform already has, so it is dropped.
+    SDL_WarpMouseInWindow(window_, mouseX_ * scale_ + scale_ / 2, mouseY_ * scale_ + scale_ / 2);
 }
 
 void SdlHost::translate(const SDL_Event& sdl) {

@@ -47,6 +47,7 @@ public:
     uint32_t now() override;
     bool waitEvent(Event& event, uint32_t deadline) override;
     void setCursor(const uint32_t* argb, int width, int height, int hotX, int hotY) override;
+    void warpMouse(int x, int y) override;
     bool lockKeyOn(uint16_t virtualKey) override;
     void beep(unsigned type) override;
     bool clipboardText(std::string& text) override;

@@ -17,6 +17,7 @@ void handleHostEvent(const host::Event& event);
 // TranslateMessage: WM_CHAR/WM_SYSCHAR for a key message.
 bool translateKeyMessage(const MSG& msg);
 POINT cursorPosition();
+// SetCursorPos: the mouse moves there, the host's pointer with it.
 void setCursorPosition(POINT pt);
 
 // Activation. how is WA_ACTIVE or WA_CLICKACTIVE; false when a hook or the

@@ -246,7 +246,12 @@ INT hitTest(Window* window, POINT screen) {
 }
 
 POINT cursorPosition() { return input().cursor; }
-void setCursorPosition(POINT pt) { input().cursor = pt; }
+void setCursorPosition(POINT pt) {
+    input().cursor = pt;
+    // The host's pointer goes there too, or its next motion would throw
+    // whatever follows the mouse back to where the pointer really is.
+    host::current().warpMouse(pt.x, pt.y);
+}
 
 void handleMouseEvent(const host::Event& event) {
     input().cursor = POINT{INT(event.x), INT(event.y)};

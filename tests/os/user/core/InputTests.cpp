@@ -251,3 +251,30 @@ TEST_F(UserFixture, KeyStateAndLockToggles) {
 }
 
 } // namespace
+
+namespace {
+
+// The platform moving the mouse moves the host's pointer too: a real
+// window's next motion then starts where the platform put the mouse.
+TEST_F(UserFixture, SetCursorPosMovesTheHostsPointer) {
+    struct Case {
+        INT x, y;
+        int hostX, hostY;
+    };
+    const Case cases[] = {{120, 80, 120, 80}, {-5, 900, 0, 479}, {700, -1, 639, 0}};
+    for (const Case& c : cases) {
+        int warps = host_->warps();
+        SetCursorPos(c.x, c.y);
+        POINT p{};
+        GetCursorPos(&p);
+        EXPECT_EQ(p.x, c.hostX);
+        EXPECT_EQ(p.y, c.hostY);
+        int x = -1, y = -1;
+        host_->mousePosition(x, y);
+        EXPECT_EQ(x, c.hostX);
+        EXPECT_EQ(y, c.hostY);
+        EXPECT_EQ(host_->warps(), warps + 1);
+    }
+}
+
+} // namespace
