@@ -82,8 +82,8 @@ bool activateWindow(Window* window, UINT how) {
     Window* w = windowOf(target);
     // The owner keeps track of which of its popups was active last.
     for (Window* o = w->owner; o; o = o->owner)
-        o->lastActivePopup = target;
-    w->lastActivePopup = target;
+        o->lastActivePopup = refTo(w);
+    w->lastActivePopup = refTo(w);
     if (!isOnTop(w))
         SetWindowPos(target, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     // On the 8-bit screen the window may realise its palette first.
@@ -136,9 +136,6 @@ void forgetWindowInput(Window* window) {
         if (input().active == window->handle)
             input().active = 0;
     }
-    for (Window* w = window->owner; w; w = w->owner)
-        if (w->lastActivePopup == window->handle)
-            w->lastActivePopup = 0;
 }
 
 } // namespace user

@@ -37,6 +37,7 @@ void setDesktop(Window* window) { userState().windows.desktop = window; }
 
 HWND allocWindowHandle(Window* window) {
     window->handle = kernel::allocHandle(kernel::HandleKind::Window, window);
+    window->serial = ++userState().windows.windowsMade;
     return window->handle;
 }
 
@@ -44,6 +45,13 @@ void freeWindowHandle(Window* window) {
     if (window->handle)
         kernel::freeHandle(window->handle, kernel::HandleKind::Window);
     window->handle = 0;
+}
+
+WindowRef refTo(const Window* window) { return window ? WindowRef{window->handle, window->serial} : WindowRef{}; }
+
+Window* windowOf(const WindowRef& ref) {
+    Window* w = windowOf(ref.handle);
+    return w && w->serial == ref.serial ? w : nullptr;
 }
 
 void linkWindow(Window* window, Window* parent, HWND insertAfter) {

@@ -21,8 +21,17 @@ namespace user {
 
 struct WindowClass;
 
+// A window kept by its handle and the serial number of its creation: it
+// names nothing once that window is gone, even after the handle's value has
+// come round again for a newer window.
+struct WindowRef {
+    HWND handle = 0;
+    uint64_t serial = 0;
+};
+
 struct Window {
     HWND handle = 0;
+    uint64_t serial = 0; // the count of windows made before it
     WindowClass* windowClass = nullptr;
     WNDPROC proc = nullptr;
     DWORD style = 0;
@@ -61,7 +70,7 @@ struct Window {
     // An owned popup hidden because its owner was minimised.
     bool hiddenWithOwner = false;
 
-    HWND lastActivePopup = 0;
+    WindowRef lastActivePopup;
     bool destroying = false;
     bool created = false; // WM_NCCREATE succeeded
 
@@ -75,6 +84,7 @@ struct Window {
 // The window tree of the window manager's state (UserState).
 struct WindowTree {
     Window* desktop = nullptr;
+    uint64_t windowsMade = 0;
     int cascadeIndex = 0; // where the next overlapped window of default place goes
 };
 
@@ -85,6 +95,10 @@ void setDesktop(Window* window);
 
 HWND allocWindowHandle(Window* window);
 void freeWindowHandle(Window* window);
+
+WindowRef refTo(const Window* window);
+// The window the reference was taken of, nullptr once it is gone.
+Window* windowOf(const WindowRef& ref);
 
 // The menu bar handle stored with a top-level window (its id for a child),
 // for SetMenu/GetMenu; setting it recomputes the non-client area.

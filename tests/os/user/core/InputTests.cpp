@@ -278,3 +278,29 @@ TEST_F(UserFixture, SetCursorPosMovesTheHostsPointer) {
 }
 
 } // namespace
+
+namespace {
+
+// An owner remembers its last active popup; once that popup is gone, a new
+// window that happens to get the popup's handle value is not it.
+TEST_F(UserFixture, TheLastActivePopupIsNeverANewWindowOfTheSameHandle) {
+    HWND first = create("first owner", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);
+    HWND second = create("second owner", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100);
+    HWND popup = create("popup", WS_POPUP | WS_VISIBLE, 50, 50, 100, 100, first);
+    SetActiveWindow(popup);
+    EXPECT_EQ(GetLastActivePopup(first), popup);
+    // The popup changes owner before it goes, so the first owner's memory of
+    // it is not what its destruction clears.
+    SetWindowWord(popup, GWW_HWNDPARENT, second);
+    DestroyWindow(popup);
+    EXPECT_EQ(GetLastActivePopup(first), first);
+    HWND stranger = 0;
+    {
+        HandleValueComingRound round(popup);
+        stranger = create("stranger", WS_POPUP | WS_VISIBLE, 300, 300, 50, 50);
+    }
+    ASSERT_EQ(stranger, popup) << "the value came round";
+    EXPECT_EQ(GetLastActivePopup(first), first);
+}
+
+} // namespace

@@ -75,6 +75,32 @@ inline LRESULT recordingCbtHook(INT code, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+// Holds every free handle value but one while it lives, so that the next
+// handle given out is that value, as it would be once the whole value space
+// had been used.
+class HandleValueComingRound {
+public:
+    explicit HandleValueComingRound(HANDLE value) {
+        static int standIn;
+        while (HANDLE h = kernel::allocHandle(kernel::HandleKind::DrawDib, &standIn))
+            held_.push_back(h);
+        auto it = std::find(held_.begin(), held_.end(), value);
+        if (it != held_.end()) {
+            kernel::freeHandle(value, kernel::HandleKind::DrawDib);
+            held_.erase(it);
+        }
+    }
+    ~HandleValueComingRound() {
+        for (HANDLE h : held_)
+            kernel::freeHandle(h, kernel::HandleKind::DrawDib);
+    }
+    HandleValueComingRound(const HandleValueComingRound&) = delete;
+    HandleValueComingRound& operator=(const HandleValueComingRound&) = delete;
+
+private:
+    std::vector<HANDLE> held_;
+};
+
 class UserFixture : public sixteen::testing::PlatformTest {
 protected:
     sixteen::testing::PlatformSetup platformSetup() const override {
