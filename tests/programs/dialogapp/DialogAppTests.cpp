@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -321,6 +322,27 @@ TEST(DialogApp, IconOffsetRoundsAnOddLeftoverUpAndTruncatesTowardZero) {
 
 } // namespace
 
+namespace {
+
+// Takes every free handle value but the given number, before the program
+// starts, as a machine short of them would be.
+std::function<void()> leavingHandles(int left) {
+    return [left] {
+        static int standIn;
+        std::vector<HANDLE> taken;
+        while (HANDLE handle = kernel::allocHandle(kernel::HandleKind::DrawDib, &standIn))
+            taken.push_back(handle);
+        for (int i = 0; i < left && !taken.empty(); ++i) {
+            kernel::freeHandle(taken.back(), kernel::HandleKind::DrawDib);
+            taken.pop_back();
+        }
+        for (HANDLE handle : taken)
+            kernel::setSystemHandle(handle);
+    };
+}
+
+} // namespace
+
 // With the handle table full, or nearly, the main dialog cannot be made:
 // the program must then end with a failure status, never with 0 as if the
 // user had closed it. With enough handles left the dialog shows and Enter
@@ -329,18 +351,7 @@ TEST(DialogApp, AMainDialogThatCannotBeCreatedEndsWithAFailure) {
     for (int left = 0; left <= 16; ++left) {
         SCOPED_TRACE(std::to_string(left) + " handles left");
         sixteen::testing::ScriptOptions options;
-        options.beforeProgram = [left] {
-            static int standIn;
-            std::vector<HANDLE> taken;
-            while (HANDLE handle = kernel::allocHandle(kernel::HandleKind::DrawDib, &standIn))
-                taken.push_back(handle);
-            for (int i = 0; i < left && !taken.empty(); ++i) {
-                kernel::freeHandle(taken.back(), kernel::HandleKind::DrawDib);
-                taken.pop_back();
-            }
-            for (HANDLE handle : taken)
-                kernel::setSystemHandle(handle);
-        };
+        options.beforeProgram = leavingHandles(left);
         const ProgramRun run = runScript("dialogapp", "dump\nkey Enter\n", options);
         const bool shown = findWindow(parseDump(run.out), "Test Application") != nullptr;
         EXPECT_EQ(run.status, shown ? 0 : -1) << run.err;
@@ -352,3 +363,28 @@ TEST(DialogApp, AMainDialogThatCannotBeCreatedEndsWithAFailure) {
         }
     }
 }
+
+namespace {
+
+// Short of handles, the About box may fail to open; the main dialog then
+// keeps its keyboard: Escape ends the program (once the box, if it opened,
+// is closed).
+TEST(DialogApp, AnAboutBoxThatCannotBeMadeLeavesTheMainDialogItsKeys) {
+    bool failedOnce = false, openedOnce = false;
+    for (int left = 8; left <= 40; ++left) {
+        SCOPED_TRACE(std::to_string(left) + " handles left");
+        sixteen::testing::ScriptOptions options;
+        options.beforeProgram = leavingHandles(left);
+        const ProgramRun run =
+            runScript("dialogapp", std::string(openAboutByMenu) + "dump\nkey Escape\nkey Escape\n", options);
+        const auto windows = parseDump(run.out);
+        if (!findWindow(windows, "Test Application"))
+            continue;
+        const bool about = findWindow(windows, "Quillmark") != nullptr;
+        (about ? openedOnce : failedOnce) = true;
+        expectCleanEnd(run);
+    }
+    EXPECT_TRUE(failedOnce && openedOnce) << "the sweep covers both sides";
+}
+
+} // namespace

@@ -31,6 +31,11 @@ ModalRun* modalRunOf(HWND dialog) {
     return link ? link->run : nullptr;
 }
 
+bool ownsFocus(HWND window) {
+    HWND focus = GetFocus();
+    return focus && (focus == window || IsChild(window, focus));
+}
+
 void giveOwnerBack(ModalRun& run) {
     if (run.ownerDisabled && IsWindow(run.owner))
         EnableWindow(run.owner, TRUE);
@@ -88,7 +93,11 @@ INT dialogBoxFromTemplate(HINSTANCE instance, const user::DialogTemplate& t, HWN
     }
     run.dialog = user::createDialogFromTemplate(instance, t, run.owner, proc, param, true, resourceName);
     if (!run.dialog) {
+        // Disabling the owner took its focus; a dialog that never came gave
+        // it no reason to lose it.
         giveOwnerBack(run);
+        if (run.owner && IsWindow(run.owner) && GetActiveWindow() == run.owner && !ownsFocus(run.owner))
+            SetFocus(run.owner);
         return -1;
     }
     ModalScope scope(run);
