@@ -388,3 +388,15 @@ TEST(DialogApp, AnAboutBoxThatCannotBeMadeLeavesTheMainDialogItsKeys) {
 }
 
 } // namespace
+
+namespace {
+
+// Ctrl+Esc, shown beside "Switch To...", is the system's key: the dialog
+// never sees it as Escape, so it stays open.
+TEST(DialogApp, CtrlEscapeLeavesTheDialogOpen) {
+    const ProgramRun run = runScript("dialogapp", "key Ctrl+Escape\ndump\nkey Escape\n");
+    expectCleanEnd(run);
+    EXPECT_NE(findWindow(parseDump(run.out), "Test Application"), nullptr) << run.out;
+}
+
+} // namespace

@@ -37,6 +37,7 @@ struct InputState {
     bool altAlone = false;
     TextState textState = TextState::None;
     WORD textKey = 0;
+    WORD systemKey = 0; // a key the system took (Ctrl+Esc), until it is released
     // Focus, activation and capture.
     HWND focus = 0;
     HWND active = 0;

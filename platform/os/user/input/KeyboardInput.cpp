@@ -207,9 +207,33 @@ WPARAM mouseKeyFlags() {
 
 bool altPressedAlone() { return input().altAlone; }
 
+namespace {
+// Ctrl+Esc is the system's key for its task list ("Switch To..." in every
+// system menu): the active window gets that command, and no program ever
+// sees the key itself, not even its release.
+bool takenBySystem(WORD vk, bool down) {
+    if (down && vk == VK_ESCAPE && isKeyDown(VK_CONTROL) && !isKeyDown(VK_MENU) && !input().systemKey) {
+        input().systemKey = vk;
+        setKeyDown(vk, true);
+        if (HWND active = GetActiveWindow())
+            PostMessage(active, WM_SYSCOMMAND, SC_TASKLIST, 0);
+        return true;
+    }
+    if (vk != input().systemKey)
+        return false;
+    if (!down) {
+        input().systemKey = 0;
+        setKeyDown(vk, false);
+    }
+    return true;
+}
+} // namespace
+
 void handleKeyEvent(const host::Event& event) {
     WORD vk = BYTE(event.virtualKey);
     bool down = event.kind == host::Event::Kind::KeyDown;
+    if (takenBySystem(vk, down))
+        return;
     bool wasDown = isKeyDown(vk);
     if (down) {
         if (isToggle(vk) && !wasDown)

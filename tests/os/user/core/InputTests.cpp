@@ -304,3 +304,41 @@ TEST_F(UserFixture, TheLastActivePopupIsNeverANewWindowOfTheSameHandle) {
 }
 
 } // namespace
+
+namespace {
+
+// Ctrl+Esc belongs to the system: the active window gets the task-list
+// command, and neither the key nor its release reaches a program.
+TEST_F(UserFixture, CtrlEscapeIsTheSystemsAndNeverReachesTheProgram) {
+    HWND top = create("top", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    HWND child = create("child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, top, 1);
+    SetFocus(child);
+    pump();
+    rec.log.clear();
+    key(VK_CONTROL, true);
+    key(VK_ESCAPE, true);
+    key(VK_ESCAPE, true); // the key repeats while held
+    key(VK_CONTROL, false);
+    key(VK_ESCAPE, false);
+    pump();
+    for (const Recorded& r : rec.log) {
+        if (r.message >= WM_KEYFIRST && r.message <= WM_KEYLAST) {
+            EXPECT_NE(r.wParam, VK_ESCAPE) << "message " << std::hex << r.message;
+        }
+    }
+    EXPECT_EQ(rec.count(child, WM_KEYDOWN), 1) << "Ctrl itself still arrives";
+    const Recorded* command = rec.last(top, WM_SYSCOMMAND);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->wParam, SC_TASKLIST);
+    EXPECT_EQ(rec.count(top, WM_SYSCOMMAND), 1);
+    EXPECT_GE(GetKeyState(VK_ESCAPE), 0) << "released";
+
+    // Escape alone is the program's again.
+    rec.log.clear();
+    press(VK_ESCAPE);
+    pump();
+    EXPECT_EQ(rec.count(child, WM_KEYDOWN), 1);
+    EXPECT_EQ(rec.count(child, WM_CHAR), 1);
+}
+
+} // namespace
