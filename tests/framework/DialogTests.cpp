@@ -292,3 +292,96 @@ TEST_F(DialogTest, AColouredDialogThatOutlivesTheRunKeepsItsOwnHandling) {
 }
 
 } // namespace
+
+namespace {
+
+// An application that counts its help commands.
+class CHelpCountingApp : public CWinApp {
+public:
+    int helps = 0;
+    void OnHelpCommand() { ++helps; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHelpCountingApp, CWinApp)
+ON_COMMAND(ID_HELP, OnHelpCommand)
+END_MESSAGE_MAP()
+
+// A dialog that may take the help command itself.
+class CHelpDlg : public CExchangeDlg {
+public:
+    bool ownHelp = false;
+    int helps = 0;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override {
+        if (ownHelp && nID == ID_HELP && nCode == CN_COMMAND) {
+            ++helps;
+            return TRUE;
+        }
+        return CExchangeDlg::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+};
+
+// F1 in a framework dialog is the command ID_HELP: the dialog's own handling
+// first, then the application's. Shift+F1 is not the help key.
+TEST_F(DialogTest, F1IsTheHelpCommandOfTheDialogOrElseOfTheApplication) {
+    struct Case {
+        const char* name;
+        bool ownHelp;
+        bool shift;
+        int dialogHelps, appHelps;
+    };
+    const Case cases[] = {
+        {"the application's", false, false, 0, 1},
+        {"the dialog's own", true, false, 1, 0},
+        {"Shift+F1", false, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHelpCountingApp app;
+        CHelpDlg dlg;
+        dlg.ownHelp = c.ownHelp;
+        auto shiftKey = [&](host::Event::Kind kind) {
+            host::Event e;
+            e.kind = kind;
+            e.virtualKey = VK_SHIFT;
+            host().pushEvent(e);
+        };
+        if (c.shift)
+            shiftKey(host::Event::Kind::KeyDown);
+        press(VK_F1);
+        if (c.shift)
+            shiftKey(host::Event::Kind::KeyUp);
+        press(VK_ESCAPE);
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_EQ(dlg.helps, c.dialogHelps);
+        EXPECT_EQ(app.helps, c.appHelps);
+    }
+}
+
+// In the application's own loop, F1 in a child of a framework window is
+// that window's help command.
+class CHelpWnd : public CWnd {
+public:
+    int helps = 0;
+    void OnHelpCommand() { ++helps; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CHelpWnd, CWnd)
+ON_COMMAND(ID_HELP, OnHelpCommand)
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, F1InTheApplicationsLoopIsTheTopWindowsHelpCommand) {
+    CHelpWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "helped", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, 0, 0));
+    HWND child = ::CreateWindow("static", "child", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, wnd.m_hWnd, 0, 0, nullptr);
+    MSG msg{child, WM_KEYDOWN, VK_F1, 0, 0, {0, 0}};
+    EXPECT_TRUE(m_app->PreTranslateMessage(&msg));
+    EXPECT_EQ(wnd.helps, 1);
+    msg.wParam = VK_F2;
+    EXPECT_FALSE(m_app->PreTranslateMessage(&msg));
+    EXPECT_EQ(wnd.helps, 1);
+    wnd.DestroyWindow();
+}
+
+} // namespace

@@ -172,6 +172,8 @@ BOOL CWinApp::PumpMessage() {
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
+    if (afxTranslateHelpKey(pMsg))
+        return TRUE;
     bool mainWindowAsked = false;
     const HWND hWndMain = m_pMainWnd ? m_pMainWnd->m_hWnd : 0;
     for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = ::GetParent(hWnd)) {

@@ -40,6 +40,9 @@ public:
 
     virtual BOOL OnInitDialog();
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The dialog's own map first; a command it leaves goes on to the
+    // application (ID_HELP of the dialog-based programs).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo = nullptr) override;
 
     virtual void OnOK();
     virtual void OnCancel();

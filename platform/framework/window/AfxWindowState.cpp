@@ -10,6 +10,9 @@ void afxResetWindowState() {
     if (state.hHookCbt)
         ::UnhookWindowsHookEx(state.hHookCbt);
     state.hHookCbt = 0;
+    if (state.hHookMsgFilter)
+        ::UnhookWindowsHookEx(state.hHookMsgFilter);
+    state.hHookMsgFilter = 0;
     state.pWndInit = nullptr;
     state.current = MSG{};
     state.hWndLockout = 0;

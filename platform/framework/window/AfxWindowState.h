@@ -12,6 +12,7 @@ struct AfxWindowState {
     // The object that the next created window belongs to.
     CWnd* pWndInit = nullptr;
     HHOOK hHookCbt = 0;
+    HHOOK hHookMsgFilter = 0; // the help key in modal loops (HelpKeyFilter.cpp)
 
     // The message being handled, for CWnd::Default.
     MSG current{};
@@ -24,6 +25,10 @@ AfxWindowState& afxWindowState();
 
 // Installs the creation hook when it is not yet installed.
 void afxEnsureCbtHook();
+// The same for the message-filter hook that turns F1 into ID_HELP in modal
+// loops; afxTranslateHelpKey does it for a message of the application's loop.
+void afxEnsureMessageFilterHook();
+BOOL afxTranslateHelpKey(const MSG* pMsg);
 // Removes the hook and forgets every window, at the end of a run.
 void afxResetWindowState();
 

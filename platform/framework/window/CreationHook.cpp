@@ -32,6 +32,7 @@ void afxEnsureCbtHook() {
 
 void AfxHookWindowCreate(CWnd* pWnd) {
     afxEnsureCbtHook();
+    afxEnsureMessageFilterHook();
     afxWindowState().pWndInit = pWnd;
 }
 

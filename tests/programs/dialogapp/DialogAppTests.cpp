@@ -400,3 +400,35 @@ TEST(DialogApp, CtrlEscapeLeavesTheDialogOpen) {
 }
 
 } // namespace
+
+namespace {
+
+// F1 is the framework's help command, in the dialog and in its open system
+// menu: the application's OnHelp says that help could not be started, and
+// the dialog goes on after its OK.
+TEST(DialogApp, F1ShowsTheHelpMessage) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"in its system menu", "key Alt+Space\n", "key Escape\nkey Escape\n"},
+        {"in the dialog", "", "key Escape\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run =
+            runScript("dialogapp", std::string(c.before) + "key F1\ndump\nkey Enter\ndump\n" + c.after);
+        expectCleanEnd(run);
+        const size_t secondDump = run.out.find("\n0 ", run.out.find("Help could not be started."));
+        ASSERT_NE(secondDump, std::string::npos) << run.out;
+        const auto shown = parseDump(run.out.substr(0, secondDump));
+        const DumpedWindow* box = findWindow(shown, "dialogapp");
+        ASSERT_NE(box, nullptr) << "a message box with the application's name" << run.out;
+        EXPECT_EQ(box->depth, 0);
+        EXPECT_EQ(findWindow(parseDump(run.out.substr(secondDump)), "Help could not be started."), nullptr);
+    }
+}
+
+} // namespace
