@@ -432,3 +432,103 @@ TEST(DialogApp, F1ShowsTheHelpMessage) {
 }
 
 } // namespace
+
+namespace {
+
+constexpr const char* minimise = "show \"Test Application\" minimize\n";
+
+// The minimised dialog's icon, from a dump.
+DumpedWindow minimisedIcon() {
+    const ProgramRun run = runScript("dialogapp", std::string(minimise) + "dump\nquit\n");
+    const WindowDump dump = parseDump(run.out);
+    const DumpedWindow* icon = findWindow(dump, "Test Application");
+    return icon ? *icon : DumpedWindow{};
+}
+
+// However the user opens the icon again, the dialog has its keyboard back
+// (Enter presses the default button OK, whose look says so), and the title
+// that stood below the icon is gone from the desktop.
+TEST(DialogApp, ARestoredDialogHasItsFocusBackAndItsIconTitleIsGone) {
+    const DumpedWindow icon = minimisedIcon();
+    ASSERT_TRUE(icon.minimized);
+    const std::string onIcon = std::to_string(centreX(icon)) + " " + std::to_string(centreY(icon));
+    const std::string onTitle = std::to_string(centreX(icon)) + " " + std::to_string(icon.bottom + 8);
+    struct Case {
+        const char* name;
+        std::string restore;
+    };
+    const Case cases[] = {
+        {"double click on the icon", "dblclick " + onIcon + "\n"},
+        {"double click on its title", "dblclick " + onTitle + "\n"},
+        {"Restore from the icon's menu", "click " + onIcon + "\nkey Down\nkey Enter\n"},
+        {"Restore from the menu of a click on the title", "click " + onTitle + "\nkey Down\nkey Enter\n"},
+        {"another program", "show \"Test Application\" restore\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run =
+            runScript("dialogapp", std::string(minimise) + c.restore + "shot restored.png\ndump\nkey Enter\n");
+        expectCleanEnd(run);
+        const auto windows = parseDump(run.out);
+        const DumpedWindow* dialog = findWindow(windows, "Test Application");
+        ASSERT_NE(dialog, nullptr) << run.out;
+        EXPECT_FALSE(dialog->minimized);
+        const DumpedWindow* ok = findWindow(windows, "OK");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->style, 0x50010001u) << "OK is the default button";
+
+        ASSERT_EQ(run.shots.size(), 1u);
+        host::testing::RgbPicture shot;
+        ASSERT_TRUE(host::testing::readPng(run.shots[0], shot));
+        int titlePixels = 0;
+        for (int y = icon.bottom; y < shot.height; ++y)
+            for (int x = 0; x < icon.right + 64; ++x) {
+                const uint8_t* rgb = &shot.rgb[(size_t(y) * size_t(shot.width) + size_t(x)) * 3];
+                titlePixels += RGB(rgb[0], rgb[1], rgb[2]) != RGB(192, 192, 192);
+            }
+        EXPECT_EQ(titlePixels, 0) << "the desktop shows where the title was";
+    }
+}
+
+// A click on the icon, or on its title, opens the icon's system menu; at
+// the bottom of the screen there is no room below the icon, so it opens
+// above.
+TEST(DialogApp, AClickOnTheIconOrItsTitleOpensItsMenuAboveIt) {
+    const DumpedWindow icon = minimisedIcon();
+    for (int y : {centreY(icon), icon.bottom + 8}) {
+        SCOPED_TRACE(y);
+        const std::string click = "click " + std::to_string(centreX(icon)) + " " + std::to_string(y) + "\n";
+        const ProgramRun run = runScript("dialogapp", std::string(minimise) + click + "dump\nquit\n");
+        const auto windows = parseDump(run.out);
+        ASSERT_FALSE(windows.windows().empty()) << run.out;
+        const DumpedWindow& menu = windows.windows()[0];
+        EXPECT_EQ(menu.className, "#32768") << run.out;
+        EXPECT_EQ(menu.bottom, icon.top) << "just above the icon";
+        EXPECT_TRUE(menu.left <= icon.left && menu.right > icon.right) << "over it";
+        const DumpedWindow* dialog = findWindow(windows, "Test Application");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->minimized) << "a single click leaves it an icon";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The keyboard Move from the system menu: the outline shows as soon as the
+// menu has gone, and Escape leaves the screen exactly as it was.
+TEST(DialogApp, KeyboardMoveShowsItsOutlineAndEscapeLeavesNoTrace) {
+    const ProgramRun run =
+        runScript("dialogapp", "shot before.png\nkey Alt+Space\nkey Down\nkey Enter\n"
+                               "shot start.png\nkey Right\nkey Escape\nshot after.png\nkey Escape\n");
+    expectCleanEnd(run);
+    ASSERT_EQ(run.shots.size(), 3u);
+    host::testing::RgbPicture before, start, after;
+    ASSERT_TRUE(host::testing::readPng(run.shots[0], before));
+    ASSERT_TRUE(host::testing::readPng(run.shots[1], start));
+    ASSERT_TRUE(host::testing::readPng(run.shots[2], after));
+    EXPECT_TRUE(after.rgb == before.rgb) << "nothing is left of the outline or the menu";
+    EXPECT_FALSE(start.rgb == before.rgb) << "the outline shows at once";
+}
+
+} // namespace

@@ -2,11 +2,13 @@
 #include "platform/os/api/kernel.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/user/controls/ControlColors.h"
+#include "platform/os/user/desktop/IconTitles.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/menu/SystemMenuTracker.h"
 #include "platform/os/user/metrics/SystemColors.h"
 #include "platform/os/user/nonclient/Frame.h"
+#include "platform/os/user/nonclient/FrameTracker.h"
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/scroll/WindowScrollBars.h"
 #include "platform/os/user/window/Placement.h"
@@ -26,10 +28,8 @@ LRESULT setText(Window* w, LPARAM lParam) {
     w->text = text ? text : "";
     if (hasCaption(w->style) || w->isMinimized())
         redrawFrame(w->handle);
-    if (w->isMinimized() && desktop()) {
-        RECT r = iconTitleRect(w);
-        invalidateClient(desktop(), gdi::Region(toIntRect(r)), true, false);
-    }
+    if (Window* again = windowOf(w->handle))
+        invalidateIconTitle(again);
     return TRUE;
 }
 
@@ -101,7 +101,8 @@ LRESULT setCursor(Window* w, WPARAM wParam, LPARAM lParam) {
         }
         return FALSE;
     }
-    SetCursor(LoadCursor(0, IDC_ARROW));
+    HCURSOR sizing = sizingCursor(hit);
+    SetCursor(sizing ? sizing : LoadCursor(0, IDC_ARROW));
     return FALSE;
 }
 
@@ -142,6 +143,10 @@ void nonClientButtonDown(Window* w, WPARAM hit, LPARAM lParam) {
         SendMessage(h, WM_SYSCOMMAND, SC_VSCROLL | HTVSCROLL, lParam);
         break;
     default:
+        // The sizing borders: SC_SIZE's low bits name the edges, 1 to 8 in
+        // the order of the hit-test codes.
+        if (INT(hit) >= HTSIZEFIRST && INT(hit) <= HTSIZELAST)
+            SendMessage(h, WM_SYSCOMMAND, SC_SIZE + (hit - HTSIZEFIRST + 1), lParam);
         break;
     }
 }
@@ -174,8 +179,13 @@ void systemCommand(Window* w, WPARAM command, LPARAM lParam) {
     HWND h = w->handle;
     // The low four bits belong to the system and say nothing here.
     switch (command & 0xFFF0) {
+    case SC_SIZE:
+        trackMoveOrSize(h, command);
+        break;
     case SC_MOVE:
-        moveWindowInteractively(h, (command & 0x000F) != HTCAPTION);
+        // A press on an icon that lets go where it was opens the icon's menu.
+        if (trackMoveOrSize(h, command) == TrackEnd::IconClicked && IsWindow(h))
+            SendMessage(h, WM_SYSCOMMAND, SC_MOUSEMENU | HTSYSMENU, lParam);
         break;
     case SC_MINIMIZE:
         ShowWindow(h, SW_MINIMIZE);
@@ -204,8 +214,8 @@ void systemCommand(Window* w, WPARAM command, LPARAM lParam) {
         trackMenuByKey(h, char(LOWORD(lParam)));
         break;
     default:
-        // SC_SIZE comes with the sizing frames; SC_TASKLIST, SC_NEXTWINDOW
-        // and the others have nothing to do in a single program.
+        // SC_TASKLIST, SC_NEXTWINDOW and the others have nothing to do in a
+        // single program.
         break;
     }
 }
@@ -277,7 +287,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_NCACTIVATE:
         w->frameActive = wParam != 0;
-        if (w->isVisibleFlag() && !w->isMinimized())
+        if (w->isMinimized())
+            user::invalidateIconTitle(w); // an icon's title is its caption
+        else if (w->isVisibleFlag())
             user::paintNonClient(w);
         return TRUE;
     case WM_NCHITTEST:

@@ -5,8 +5,8 @@
 #include "platform/os/windows.h"
 
 #include "platform/os/api/gdi.h"
+#include "platform/os/user/desktop/IconTitles.h"
 #include "platform/os/user/metrics/SystemColors.h"
-#include "platform/os/user/window/Placement.h"
 #include "platform/os/user/window/Window.h"
 
 namespace user {

@@ -6,6 +6,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/os/api/kernel.h"
+#include "platform/os/user/desktop/IconTitles.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/message/MessageQueue.h"
 #include "platform/os/user/startup/UserState.h"
@@ -83,6 +84,11 @@ Window* mouseTarget(POINT pt, INT& hit) {
         if (topHit == HTCLIENT)
             return childUnder(top, pt, hit);
         return top;
+    }
+    // An icon's title, drawn on the desktop, acts as the icon's caption.
+    if (Window* icon = iconOfTitleAt(pt)) {
+        hit = icon->isDisabledFlag() ? HTERROR : HTCAPTION;
+        return icon;
     }
     hit = HTCLIENT;
     return d;

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/os/api/kernel.h"
 #include "platform/os/api/gdi.h"
+#include "platform/os/api/kernel.h"
+#include "platform/os/user/desktop/IconTitles.h"
 #include "platform/os/user/menu/Menu.h"
 #include "platform/os/user/menu/MenuBar.h"
 #include "platform/os/user/menu/PopupMenuWindow.h"
 #include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/nonclient/Frame.h"
+#include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowText.h"
 #include "platform/os/windows.h"
 
@@ -93,12 +95,16 @@ void MenuTracker::collectTitles() {
     RECT window;
     GetWindowRect(owner_, &window);
     if (systemMenu()) {
-        // An icon shows no box: its menu opens by the icon.
+        // An icon shows no box: the icon and its title are the box, and its
+        // menu opens by them.
         Title box{true, -1, systemMenuBoxRect(owner_)};
-        if (IsRectEmpty(&box.screen))
-            box.screen = window;
-        else
+        if (IsRectEmpty(&box.screen)) {
+            Window* icon = windowOf(owner_);
+            RECT title = icon ? iconTitleRect(icon) : RECT{};
+            UnionRect(&box.screen, &window, &title);
+        } else {
             OffsetRect(&box.screen, window.left, window.top);
+        }
         titles_.push_back(box);
     }
     RECT bar = menuBarRect(owner_);
@@ -453,10 +459,10 @@ void MenuTracker::onMouse(const MSG& msg) {
 
 void MenuTracker::onSecondPressOnTitle(const MSG& msg, POINT at) {
     // A second press on the system box soon after the first is a double
-    // click: the window closes. Any other press on the open title closes
-    // the menu.
+    // click: the window closes, or an icon opens. Any other press on the
+    // open title closes the menu.
     if (titles_[size_t(selectedTitle_)].systemBox && DWORD(msg.time - options_.openTime) <= GetDoubleClickTime()) {
-        command_ = SC_CLOSE;
+        command_ = IsIconic(owner_) ? SC_RESTORE : SC_CLOSE;
         systemCommand_ = true;
         commandParam_ = MAKELPARAM(at.x, at.y);
     }

@@ -48,9 +48,6 @@ RECT captionRect(HWND hwnd);
 // The window's whole frame is redrawn (after a style or menu change).
 void redrawFrame(HWND hwnd);
 
-// Runs the platform's mouse or keyboard move of a top-level window (SC_MOVE).
-void moveWindowInteractively(HWND hwnd, bool fromKeyboard);
-
 // WM_NCPAINT's default: the whole frame into the window DC.
 void paintFrame(Window* window, HDC windowDC);
 void paintCaption(Window* window, HDC windowDC);

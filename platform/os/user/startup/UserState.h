@@ -14,6 +14,7 @@
 
 #include "platform/os/user/caret/Caret.h"
 #include "platform/os/user/clipboard/ClipboardStore.h"
+#include "platform/os/user/desktop/IconTitles.h"
 #include "platform/os/user/desktop/ScriptDesktop.h"
 #include "platform/os/user/input/InputState.h"
 #include "platform/os/user/menu/AcceleratorTable.h"
@@ -23,6 +24,7 @@
 #include "platform/os/user/message/MessageQueue.h"
 #include "platform/os/user/message/PointerTable.h"
 #include "platform/os/user/metrics/SystemColors.h"
+#include "platform/os/user/nonclient/DragOutline.h"
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/timer/Timers.h"
 #include "platform/os/user/window/Window.h"
@@ -45,6 +47,8 @@ struct UserState {
     AcceleratorTables accelerators;
     CaretSystem caret;
     ClipboardStore clipboard;
+    IconTitles iconTitles;
+    DragOutlines dragOutlines;
     // What the script runner asks of the window manager (the host's desktop
     // while the state lives).
     ScriptDesktop scriptDesktop;

@@ -64,42 +64,4 @@ RECT iconRectFor(Window* w) {
     return RECT{p.x, p.y, INT(p.x + GetSystemMetrics(SM_CXICON)), INT(p.y + GetSystemMetrics(SM_CYICON))};
 }
 
-// The left edge of a span of that width moved just enough to lie on the
-// screen (its left edge wins when it is wider than the screen).
-static int keptOnScreen(int left, int width) {
-    int screen = GetSystemMetrics(SM_CXSCREEN);
-    return std::max(0, std::min(left, screen - width));
-}
-
-RECT iconTitleRect(const Window* w) {
-    gdi::IntRect icon = windowRectOnScreen(w);
-    // Titles may reach into the neighbouring slots, as long titles do.
-    int width = 2 * GetSystemMetrics(SM_CXICONSPACING);
-    int center = (icon.left + icon.right) / 2;
-    int left = keptOnScreen(center - width / 2, width);
-    return RECT{INT(left), INT(icon.bottom + 2), INT(left + width), INT(icon.bottom + 18)};
-}
-
-void drawIconTitles(HDC dc) {
-    Window* d = desktop();
-    if (!d)
-        return;
-    HGDIOBJ oldFont = SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    for (auto it = d->children.rbegin(); it != d->children.rend(); ++it) {
-        Window* w = *it;
-        if (!w->isMinimized() || !w->isVisibleFlag())
-            continue;
-        // The title is centred below its icon, but never leaves the screen:
-        // the leftmost icon's long title starts at the screen's edge.
-        RECT r = iconTitleRect(w);
-        gdi::IntRect icon = windowRectOnScreen(w);
-        int textWidth = LOWORD(GetTextExtent(dc, w->text.c_str(), INT(w->text.size())));
-        r.left = INT(keptOnScreen((icon.left + icon.right - textWidth) / 2, textWidth));
-        DrawText(dc, w->text.c_str(), -1, &r, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    SelectObject(dc, oldFont);
-}
-
 } // namespace user

@@ -17,9 +17,5 @@ MINMAXINFO defaultMinMaxInfo(const Window* window);
 // The rectangle of a minimised window (parent coordinates), choosing a free
 // icon slot when it has none.
 RECT iconRectFor(Window* window);
-// The screen rectangle of a minimised window's title below its icon.
-RECT iconTitleRect(const Window* window);
-// Text width of the icon title; the desktop draws the titles.
-void drawIconTitles(HDC desktopDC);
 
 } // namespace user

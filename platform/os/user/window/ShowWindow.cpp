@@ -9,6 +9,8 @@
 #include "platform/os/user/window/Window.h"
 #include "platform/os/windows.h"
 
+#include <utility>
+
 namespace user {
 
 namespace {
@@ -60,6 +62,22 @@ void showOwnedPopups(Window* owner) {
     }
 }
 
+// A window that opens from an icon while it is active gets back the focus
+// it had, or takes it itself (a dialog then gives it to its control).
+void giveFocusBack(HWND hwnd) {
+    Window* w = windowOf(hwnd);
+    if (!w || w->isMinimized() || GetActiveWindow() != hwnd)
+        return;
+    Window* before = windowOf(std::exchange(w->focusBeforeIcon, WindowRef{}));
+    HWND focus = GetFocus();
+    if (before && isAncestor(w, before) && isReallyVisible(before) && IsWindowEnabled(before->handle)) {
+        if (focus != before->handle)
+            SetFocus(before->handle);
+    } else if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) {
+        SetFocus(hwnd);
+    }
+}
+
 bool hookAllows(HWND hwnd, INT command) { return !hasHooks(WH_CBT) || !callHooks(WH_CBT, HCBT_MINMAX, hwnd, command); }
 
 void minimize(HWND hwnd, bool activate, INT command) {
@@ -69,9 +87,12 @@ void minimize(HWND hwnd, bool activate, INT command) {
     if (!w->isMinimized()) {
         rememberNormal(w);
         w->restoreMaximized = w->isMaximized();
-        // The focus leaves a window that becomes an icon.
-        if (HWND focus = GetFocus(); focus && (focus == hwnd || IsChild(hwnd, focus)))
+        // The focus leaves a window that becomes an icon; it comes back
+        // with the restore.
+        if (HWND focus = GetFocus(); focus && (focus == hwnd || IsChild(hwnd, focus))) {
+            w->focusBeforeIcon = refTo(windowOf(focus));
             SetFocus(0);
+        }
         if (!(w = windowOf(hwnd)))
             return;
         w->style = (w->style | WS_MINIMIZE) & ~DWORD(WS_MAXIMIZE);
@@ -98,9 +119,11 @@ void maximize(HWND hwnd, bool activate) {
     RECT r{info.ptMaxPosition.x, info.ptMaxPosition.y, INT(info.ptMaxPosition.x + info.ptMaxSize.x),
            INT(info.ptMaxPosition.y + info.ptMaxSize.y)};
     placeAs(hwnd, r, true, activate);
-    if (wasMinimized)
+    if (wasMinimized) {
         if ((w = windowOf(hwnd)))
             showOwnedPopups(w);
+        giveFocusBack(hwnd);
+    }
 }
 
 // False when the window refused to open from an icon.
@@ -114,7 +137,6 @@ bool restore(HWND hwnd, bool activate) {
         if (!(w = windowOf(hwnd)) || !hookAllows(hwnd, SW_RESTORE) || !(w = windowOf(hwnd)))
             return false;
         if (w->restoreMaximized) {
-            w->style &= ~DWORD(WS_MINIMIZE);
             maximize(hwnd, activate);
             return true;
         }
@@ -128,9 +150,11 @@ bool restore(HWND hwnd, bool activate) {
     w->style &= ~DWORD(WS_MINIMIZE | WS_MAXIMIZE);
     RECT r = w->hasNormalRect ? w->normalRect : currentRect(w);
     placeAs(hwnd, r, true, activate);
-    if (wasMinimized)
+    if (wasMinimized) {
         if ((w = windowOf(hwnd)))
             showOwnedPopups(w);
+        giveFocusBack(hwnd);
+    }
     return true;
 }
 } // namespace

@@ -66,6 +66,9 @@ struct Window {
     bool hasNormalRect = false;
     POINT iconPosition{};
     bool hasIconPosition = false;
+    RECT iconTitle{}; // screen; where the icon's title was laid out last
+    // The focus the window had when it became an icon, for its restore.
+    WindowRef focusBeforeIcon;
     bool restoreMaximized = false; // minimised from the maximised state
     // An owned popup hidden because its owner was minimised.
     bool hiddenWithOwner = false;

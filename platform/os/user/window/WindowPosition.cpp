@@ -4,6 +4,7 @@
 // What a change uncovers repaints in the windows below; a window that moved,
 // changed size or appeared is drawn again whole (frame, client, children).
 #include "platform/os/kernel/internal.h"
+#include "platform/os/user/desktop/IconTitles.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/window/Placement.h"
@@ -19,13 +20,6 @@ gdi::Region screenArea(const Window* w) {
     if (!isReallyVisible(w))
         return {};
     return visibleRegion(w, Area::Window, false);
-}
-
-void invalidateIconTitle(const Window* w) {
-    if (!w->isMinimized() || w->isChild() || !desktop())
-        return;
-    RECT r = iconTitleRect(w);
-    invalidateClient(desktop(), gdi::Region(toIntRect(r)), true, false);
 }
 
 bool sameRect(const RECT& a, const RECT& b) {
@@ -79,7 +73,6 @@ BOOL SetWindowPos(HWND hwnd, HWND hwndInsertAfter, INT x, INT y, INT cx, INT cy,
     bool moved = newWindow.left != oldWindow.left || newWindow.top != oldWindow.top;
     bool sized = (newWindow.right - newWindow.left) != (oldWindow.right - oldWindow.left) ||
                  (newWindow.bottom - newWindow.top) != (oldWindow.bottom - oldWindow.top);
-    user::invalidateIconTitle(w);
 
     RECT newClient = oldClient;
     if (moved || sized || (flags & SWP_FRAMECHANGED)) {

@@ -2,6 +2,10 @@
 // closing, moving with the keyboard and the mouse, dragging an icon.
 #include "UserFixture.h"
 
+#include "platform/os/user/desktop/IconTitles.h"
+#include "platform/os/user/nonclient/Frame.h"
+#include "platform/os/user/window/Window.h"
+
 namespace {
 
 class StateFixture : public UserFixture {
@@ -211,6 +215,183 @@ TEST_F(StateFixture, ShowWindowStatesAndTheirAnswers) {
     EXPECT_EQ(rec.count(hwnd, WM_SHOWWINDOW), 1);
     EXPECT_FALSE(ShowWindow(hwnd, SW_HIDE));
     EXPECT_EQ(GetActiveWindow(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// An icon gives its focus up; opened again, it gets it back, or takes it
+// itself when that control is gone.
+TEST_F(StateFixture, ARestoredWindowGetsBackTheFocusItHad) {
+    struct Case {
+        const char* name;
+        bool activeAsIcon; // else another window is active when it opens
+        bool controlGone;
+    };
+    const Case cases[] = {
+        {"opened while active", true, false},
+        {"activated by opening", false, false},
+        {"its control went meanwhile", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND top = dialogLike();
+        HWND first = create("first", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, top, 1);
+        HWND second = create("second", WS_CHILD | WS_VISIBLE, 0, 30, 50, 20, top, 2);
+        HWND other = create("other", WS_POPUP | WS_VISIBLE, 400, 0, 50, 50);
+        SetActiveWindow(top);
+        SetFocus(second);
+        SendMessage(top, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_FALSE(GetFocus() == top || IsChild(top, GetFocus())) << "an icon has no focus";
+        SetActiveWindow(c.activeAsIcon ? top : other);
+        if (c.controlGone)
+            DestroyWindow(second);
+        SendMessage(top, WM_SYSCOMMAND, SC_RESTORE, 0);
+        EXPECT_EQ(GetActiveWindow(), top);
+        EXPECT_EQ(GetFocus(), c.controlGone ? top : second);
+        (void)first;
+        DestroyWindow(top);
+        DestroyWindow(other);
+    }
+}
+
+// An icon's title: the small dialog face, regular, wrapped to the icon's
+// slot, centred below the icon and highlighted while its window is active.
+TEST_F(StateFixture, IconTitlesWrapToTheSlotInTheSmallFaceAndShowTheActiveOne) {
+    HWND longTitle = create("Test Application", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 10, 10, 200, 100);
+    HWND shortTitle = create("Ab", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 10, 10, 200, 100);
+    ShowWindow(longTitle, SW_SHOWMINIMIZED);
+    ShowWindow(shortTitle, SW_SHOWMINNOACTIVE);
+    pump();
+    RECT icon{};
+    GetWindowRect(longTitle, &icon);
+    RECT title = user::iconTitleRect(user::windowOf(longTitle));
+    const int lineHeight = 13; // the 8-point face; the bold system face is 16
+    EXPECT_EQ(title.bottom - title.top, 2 * lineHeight + 2) << "two lines of the small face";
+    EXPECT_LE(title.right - title.left, GetSystemMetrics(SM_CXICONSPACING));
+    EXPECT_EQ(title.top, icon.bottom + 1);
+    EXPECT_LE(std::abs((title.left + title.right) - (icon.left + icon.right)), 1) << "centred below the icon";
+    RECT other = user::iconTitleRect(user::windowOf(shortTitle));
+    EXPECT_EQ(other.bottom - other.top, lineHeight + 2) << "a short title keeps one line";
+
+    const uint32_t desktopColour = rgb(GetSysColor(COLOR_BACKGROUND));
+    const uint32_t activeColour = rgb(GetSysColor(COLOR_ACTIVECAPTION));
+    EXPECT_EQ(GetActiveWindow(), longTitle);
+    EXPECT_EQ(pixel(title.left, title.top), activeColour) << "the active icon's title";
+    EXPECT_EQ(pixel(other.left, other.top), desktopColour);
+    SetActiveWindow(shortTitle);
+    pump();
+    EXPECT_EQ(pixel(title.left, title.top), desktopColour);
+    EXPECT_EQ(pixel(other.left, other.top), activeColour);
+    // A click on a title is a click on its icon.
+    // (It opens the icon's menu, which Escape closes and a second Escape
+    // leaves.)
+    host_->advanceClock(1000);
+    click((title.left + title.right) / 2, title.bottom - 3);
+    press(VK_ESCAPE);
+    press(VK_ESCAPE);
+    pump();
+    EXPECT_EQ(GetActiveWindow(), longTitle);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<uint32_t> screenPixels(host::HeadlessHost& host) {
+    const host::Surface& s = host.screen();
+    std::vector<uint32_t> out(size_t(s.width) * size_t(s.height));
+    for (int y = 0; y < s.height; ++y)
+        std::memcpy(&out[size_t(y) * size_t(s.width)], s.pixels + size_t(y) * size_t(s.pitch), size_t(s.width) * 4);
+    return out;
+}
+
+// What the move loop's message filter saw at its first message.
+struct FirstLook {
+    static inline host::HeadlessHost* host = nullptr;
+    static inline std::vector<uint32_t> screen;
+    static inline HCURSOR cursor = 0;
+    static inline POINT pointer{};
+    static LRESULT filter(INT code, WPARAM, LPARAM) {
+        if (code == MSGF_MOVE && screen.empty()) {
+            screen = screenPixels(*host);
+            cursor = GetCursor();
+            int x = 0, y = 0;
+            host->mousePosition(x, y);
+            pointer = POINT{INT(x), INT(y)};
+        }
+        return 0;
+    }
+};
+
+// The keyboard Move: the outline shows at once, over what was waiting to be
+// painted, as the window's frame in the halftone grey; it goes away to the
+// last pixel; the mouse sits on the caption as the four-headed arrow.
+TEST_F(StateFixture, KeyboardMoveShowsAHalftoneOutlineAndLeavesNoTrace) {
+    FirstLook::host = host_.get();
+    hooks_.push_back(SetWindowsHookEx(WH_MSGFILTER, FirstLook::filter, 0, 0));
+    for (uint16_t ending : {VK_ESCAPE, VK_RETURN}) {
+        SCOPED_TRACE(ending == VK_ESCAPE ? "Escape" : "Enter");
+        HWND hwnd = dialogLike();
+        pump();
+        RECT window{};
+        GetWindowRect(hwnd, &window);
+        const std::vector<uint32_t> painted = screenPixels(*host_);
+        // A window over it goes, leaving its place to repaint.
+        HWND cover = create("cover", WS_POPUP | WS_VISIBLE, 150, 60, 100, 100, 0, 0, "rec", WS_EX_TOPMOST);
+        pump();
+        DestroyWindow(cover);
+        FirstLook::screen.clear();
+        press(VK_RIGHT);
+        press(ending);
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_MOVE, 0);
+
+        // The outline at the start: the frame's width of every other pixel
+        // inverted, over the repainted window, and nothing else changed.
+        ASSERT_FALSE(FirstLook::screen.empty());
+        const int width = GetSystemMetrics(SM_CXFRAME), screenWidth = host_->screen().width;
+        int parity = -1, inverted = 0, wrong = 0;
+        for (int y = window.top; y < window.bottom; ++y)
+            for (int x = window.left; x < window.right; ++x) {
+                size_t i = size_t(y) * size_t(screenWidth) + size_t(x);
+                bool onFrame = x < window.left + width || x >= window.right - width || y < window.top + width ||
+                               y >= window.bottom - width;
+                bool changed = FirstLook::screen[i] != painted[i];
+                if (changed && (FirstLook::screen[i] ^ painted[i]) != 0xFFFFFF)
+                    ++wrong;
+                if (onFrame && changed) {
+                    if (parity < 0)
+                        parity = (x + y) & 1;
+                    ++inverted;
+                    wrong += ((x + y) & 1) != parity;
+                } else if (onFrame != changed) {
+                    wrong += !onFrame || ((x + y) & 1) == parity;
+                }
+            }
+        const int frameArea =
+            2 * width * (window.right - window.left) + 2 * width * (window.bottom - window.top - 2 * width);
+        EXPECT_EQ(inverted, frameArea / 2) << "half the frame's pixels";
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(FirstLook::cursor, LoadCursor(0, IDC_SIZE));
+        RECT caption = user::captionRect(hwnd);
+        EXPECT_EQ(FirstLook::pointer.x, window.left + (caption.left + caption.right) / 2) << "the host's pointer";
+        EXPECT_EQ(FirstLook::pointer.y, window.top + (caption.top + caption.bottom) / 2);
+
+        // Afterwards the screen is what the windows paint, and nothing more.
+        pump();
+        const std::vector<uint32_t> after = screenPixels(*host_);
+        if (ending == VK_ESCAPE) {
+            EXPECT_EQ(after, painted);
+        } else {
+            RedrawWindow(0, nullptr, 0, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+            pump();
+            EXPECT_EQ(after, screenPixels(*host_)) << "no outline is left behind";
+        }
+        EXPECT_EQ(GetCursor(), LoadCursor(0, IDC_ARROW));
+        DestroyWindow(hwnd);
+        pump();
+    }
 }
 
 } // namespace
