@@ -3,6 +3,7 @@
 #include "UserFixture.h"
 
 #include "platform/os/user/desktop/IconTitles.h"
+#include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/nonclient/Frame.h"
 #include "platform/os/user/window/Window.h"
 
@@ -392,6 +393,203 @@ TEST_F(StateFixture, KeyboardMoveShowsAHalftoneOutlineAndLeavesNoTrace) {
         DestroyWindow(hwnd);
         pump();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A sizing frame: every edge and corner follows the mouse from its border,
+// under the cursor that shows the way it sizes.
+TEST_F(StateFixture, SizingBordersFollowTheMouseOnEveryEdgeAndCorner) {
+    struct Case {
+        const char* name;
+        int x, y; // the press, relative to the window's top left (200 x 150)
+        INT hit;
+        LPCSTR cursor;
+        int dLeft, dTop, dRight, dBottom; // for a drag of (+20, +10)
+    };
+    const Case cases[] = {
+        {"left", 1, 75, HTLEFT, IDC_SIZEWE, 20, 0, 0, 0},
+        {"right", 198, 75, HTRIGHT, IDC_SIZEWE, 0, 0, 20, 0},
+        {"top", 100, 1, HTTOP, IDC_SIZENS, 0, 10, 0, 0},
+        {"bottom", 100, 148, HTBOTTOM, IDC_SIZENS, 0, 0, 0, 10},
+        {"top left", 2, 2, HTTOPLEFT, IDC_SIZENWSE, 20, 10, 0, 0},
+        {"top right", 197, 2, HTTOPRIGHT, IDC_SIZENESW, 0, 10, 20, 0},
+        {"bottom left", 2, 147, HTBOTTOMLEFT, IDC_SIZENESW, 20, 0, 0, 10},
+        {"bottom right", 197, 147, HTBOTTOMRIGHT, IDC_SIZENWSE, 0, 0, 20, 10},
+        {"corner reached along the side", 1, 140, HTBOTTOMLEFT, IDC_SIZENESW, 20, 0, 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND hwnd = create("sized", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 200, 150);
+        pump();
+        const int x = 100 + c.x, y = 80 + c.y;
+        EXPECT_EQ(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)), c.hit);
+        mouse(host::Event::Kind::MouseMove, x, y);
+        pump();
+        EXPECT_EQ(GetCursor(), LoadCursor(0, c.cursor));
+        rec.log.clear();
+        mouse(host::Event::Kind::MouseDown, x, y);
+        mouse(host::Event::Kind::MouseMove, x + 12, y + 4);
+        mouse(host::Event::Kind::MouseMove, x + 20, y + 10);
+        mouse(host::Event::Kind::MouseUp, x + 20, y + 10);
+        pump();
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        EXPECT_EQ(r.left, 100 + c.dLeft);
+        EXPECT_EQ(r.top, 80 + c.dTop);
+        EXPECT_EQ(r.right, 300 + c.dRight);
+        EXPECT_EQ(r.bottom, 230 + c.dBottom);
+        const Recorded* command = rec.last(hwnd, WM_SYSCOMMAND);
+        ASSERT_TRUE(command);
+        EXPECT_EQ(command->wParam, WPARAM(SC_SIZE + (c.hit - HTLEFT + 1)));
+        EXPECT_EQ(rec.count(hwnd, WM_GETMINMAXINFO), 1);
+        const Recorded* size = rec.last(hwnd, WM_SIZE);
+        ASSERT_TRUE(size) << "sized once, on release";
+        EXPECT_EQ(rec.count(hwnd, WM_SIZE), 1);
+        DestroyWindow(hwnd);
+    }
+}
+
+// WM_GETMINMAXINFO's tracking sizes bound a size by the mouse, the edge
+// that follows stopping where the limit is; its maximised size and place
+// are where the window goes when maximised.
+TEST_F(StateFixture, SizingKeepsWithinTheTrackingLimits) {
+    rec.answers[WM_GETMINMAXINFO] = [](HWND, WPARAM, LPARAM l) -> LRESULT {
+        auto* info = user::pointerFromParam<MINMAXINFO>(l);
+        info->ptMinTrackSize = POINT{150, 100};
+        info->ptMaxTrackSize = POINT{260, 200};
+        info->ptMaxPosition = POINT{20, 10};
+        info->ptMaxSize = POINT{400, 300};
+        return 0;
+    };
+    struct Case {
+        int dx, dy;
+        RECT expected;
+    };
+    const Case cases[] = {
+        {-120, -120, {100, 80, 250, 180}}, // the bottom right corner pulled in: the minimum
+        {200, 200, {100, 80, 360, 280}},   // pushed out: the maximum
+    };
+    for (const Case& c : cases) {
+        HWND hwnd = create("limited", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 200, 150);
+        pump();
+        mouse(host::Event::Kind::MouseMove, 297, 227);
+        mouse(host::Event::Kind::MouseDown, 297, 227);
+        mouse(host::Event::Kind::MouseMove, 297 + c.dx, 227 + c.dy);
+        mouse(host::Event::Kind::MouseUp, 297 + c.dx, 227 + c.dy);
+        pump();
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        EXPECT_TRUE(EqualRect(&r, &c.expected)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+        DestroyWindow(hwnd);
+    }
+    // The maximised place comes from the same answer.
+    HWND hwnd = create("limited", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 200, 150);
+    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    const RECT maximised{20, 10, 420, 310};
+    EXPECT_TRUE(EqualRect(&r, &maximised));
+}
+
+// Size from the system menu: an arrow picks the edge that moves, an arrow
+// of the other direction adds its edge, Enter keeps the size, Escape
+// leaves the window as it was.
+TEST_F(StateFixture, KeyboardSizePicksEdgesWithTheArrows) {
+    struct Case {
+        const char* name;
+        std::vector<uint16_t> keys;
+        RECT expected;
+    };
+    const Case cases[] = {
+        {"left edge out", {VK_LEFT, VK_LEFT, VK_LEFT, VK_RETURN}, {84, 80, 300, 230}},
+        {"right edge in", {VK_RIGHT, VK_LEFT, VK_RETURN}, {100, 80, 292, 230}},
+        {"top left corner", {VK_UP, VK_LEFT, VK_UP, VK_LEFT, VK_RETURN}, {92, 72, 300, 230}},
+        {"bottom edge down", {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, {100, 80, 300, 246}},
+        {"cancelled", {VK_RIGHT, VK_RIGHT, VK_ESCAPE}, {100, 80, 300, 230}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND hwnd = create("sized", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 200, 150);
+        pump();
+        for (uint16_t k : c.keys)
+            press(k);
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_SIZE, 0);
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        EXPECT_TRUE(EqualRect(&r, &c.expected)) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+        EXPECT_EQ(GetCapture(), 0);
+        EXPECT_EQ(GetCursor(), LoadCursor(0, IDC_ARROW));
+        DestroyWindow(hwnd);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The caption's boxes and the caption itself: maximise, restore (to the
+// place the window had), minimise, and the system menu's items as each
+// state allows them.
+TEST_F(StateFixture, CaptionBoxesAndDoubleClicksChangeTheStateAndTheMenuFollows) {
+    HWND hwnd = create("boxes", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 200, 150);
+    pump();
+    const RECT normal{100, 80, 300, 230};
+    auto clickAt = [&](int x, int y) {
+        host_->advanceClock(1000); // never a double click with the last one
+        click(x, y);
+        pump();
+    };
+    auto rectNow = [&] {
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        return r;
+    };
+    auto menuItems = [&] {
+        HMENU menu = GetSystemMenu(hwnd, FALSE);
+        user::updateSystemMenuStates(hwnd, menu);
+        std::string enabled;
+        for (UINT command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+            enabled += (GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) ? '-' : '+';
+        return enabled;
+    };
+    // Restore, Move, Size, Minimize and Maximize: '+' enabled, '-' grayed.
+    EXPECT_EQ(menuItems(), "-++++");
+    clickAt(287, 93); // the maximise box
+    EXPECT_TRUE(IsZoomed(hwnd));
+    RECT r = rectNow();
+    EXPECT_EQ(r.left, -4);
+    EXPECT_EQ(r.right, 640 + 4);
+    EXPECT_EQ(menuItems(), "+--+-");
+    EXPECT_EQ(SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(2, 200)), HTCLIENT) << "no sizing border shows";
+    clickAt(640 - 9, 9); // the same box, now the restore box, at the screen's corner
+    EXPECT_FALSE(IsZoomed(hwnd));
+    r = rectNow();
+    EXPECT_TRUE(EqualRect(&r, &normal));
+
+    // A double click on the caption maximises, a second one restores.
+    for (bool zoomed : {true, false}) {
+        host_->advanceClock(1000);
+        RECT at = rectNow();
+        click(at.left + 60, at.top + 12);
+        click(at.left + 60, at.top + 12);
+        pump();
+        EXPECT_EQ(IsZoomed(hwnd) != 0, zoomed);
+    }
+
+    // Minimised from the maximised state, it opens maximised, and its
+    // restore still knows the normal place.
+    ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    clickAt(640 - 18 - 1 - 9, 9); // the minimise box, left of the restore box
+    EXPECT_TRUE(IsIconic(hwnd));
+    EXPECT_EQ(menuItems(), "++--+");
+    ShowWindow(hwnd, SW_RESTORE);
+    EXPECT_TRUE(IsZoomed(hwnd));
+    ShowWindow(hwnd, SW_RESTORE);
+    r = rectNow();
+    EXPECT_TRUE(EqualRect(&r, &normal));
 }
 
 } // namespace
