@@ -114,6 +114,35 @@ HDC openWholeScreenDC() {
     return open(OpenDC{0, d ? d->handle : HWND(0), Area::Window, true, false, {}});
 }
 
+HDC openClippedClientDC(HWND hwnd, const gdi::Region& clip) {
+    return open(OpenDC{0, hwnd, Area::Client, false, true, clip});
+}
+
+void eraseNow(Window* window) {
+    HWND h = window->handle;
+    if (window->frameNeedsPaint) {
+        window->frameNeedsPaint = false;
+        SendMessage(h, WM_NCPAINT, 1, 0);
+        if (!(window = windowOf(h)))
+            return;
+    }
+    gdi::Region r = window->update;
+    r.intersect(clientBounds(window));
+    if (!window->erasePending || r.isEmpty() || !isReallyVisible(window))
+        return;
+    window->erasePending = false;
+    HDC dc = openClippedClientDC(h, r);
+    bool icon = window->isMinimized() && window->windowClass && window->windowClass->icon;
+    SendMessage(h, icon ? WM_ICONERASEBKGND : WM_ERASEBKGND, dc, 0);
+    close(dc);
+}
+
+gdi::Region regionFromParameters(Window* window, const RECT* rect, HRGN region) {
+    return region ? regionFromHandle(region) : regionFromRect(window, rect);
+}
+
+Window* windowOrDesktop(HWND hwnd) { return targetOf(hwnd); }
+
 } // namespace user
 
 using user::Area;
@@ -232,60 +261,4 @@ BOOL GetUpdateRect(HWND hwnd, RECT* lprc, BOOL fErase) {
 void UpdateWindow(HWND hwnd) {
     if (Window* w = user::windowOf(hwnd))
         user::updateNow(w, true);
-}
-
-BOOL RedrawWindow(HWND hwnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT fuRedraw) {
-    Window* w = user::targetOf(hwnd);
-    if (!w)
-        return FALSE;
-    gdi::Region r = hrgnUpdate ? user::regionFromHandle(hrgnUpdate) : user::regionFromRect(w, lprcUpdate);
-    bool all = (fuRedraw & RDW_ALLCHILDREN) != 0;
-    bool none = (fuRedraw & RDW_NOCHILDREN) != 0;
-    auto apply = [&](Window* target, const gdi::Region& region) {
-        if (fuRedraw & RDW_INVALIDATE) {
-            user::invalidateClient(target, region, (fuRedraw & RDW_ERASE) != 0, !none && !all);
-            if (fuRedraw & RDW_FRAME)
-                target->frameNeedsPaint = true;
-            if (fuRedraw & RDW_INTERNALPAINT)
-                target->internalPaint = true;
-        }
-        if (fuRedraw & RDW_VALIDATE) {
-            user::validateClient(target, region, false);
-            if (fuRedraw & RDW_NOFRAME)
-                target->frameNeedsPaint = false;
-            if (fuRedraw & RDW_NOINTERNALPAINT)
-                target->internalPaint = false;
-            if (fuRedraw & RDW_NOERASE)
-                target->erasePending = false;
-        }
-    };
-    apply(w, r);
-    if (all)
-        user::forEachWindow(w, [&](Window* c) {
-            if (c != w)
-                apply(c, gdi::Region(user::clientBounds(c)));
-        });
-    HWND h = w->handle;
-    if (fuRedraw & (RDW_UPDATENOW | RDW_ERASENOW))
-        if (Window* again = user::windowOf(h))
-            user::updateNow(again, !none);
-    return TRUE;
-}
-
-void ScrollWindow(HWND hwnd, INT dx, INT dy, const RECT* lprcScroll, const RECT* lprcClip) {
-    Window* w = user::windowOf(hwnd);
-    if (!w)
-        return;
-    if (!lprcScroll) {
-        // The children move with the contents.
-        for (Window* child : w->children) {
-            OffsetRect(&child->windowRect, dx, dy);
-            OffsetRect(&child->clientRect, dx, dy);
-        }
-        w->update.offset(dx, dy);
-        user::refreshOpenDCs();
-    }
-    // The contents are drawn again where they scrolled to.
-    gdi::Region r = user::regionFromRect(w, lprcClip ? lprcClip : lprcScroll);
-    user::invalidateClient(w, r, true, true);
 }

@@ -63,5 +63,18 @@ void updateNow(Window* window, bool children);
 // DCs opened by GetDC/GetWindowDC/BeginPaint follow their window.
 void refreshOpenDCs();
 void closeWindowDCs(HWND hwnd);
+// A DC on the window's client area that draws only inside clip (client
+// coordinates), as BeginPaint's does; ReleaseDC closes it.
+HDC openClippedClientDC(HWND hwnd, const gdi::Region& clip);
+// What the window's painting does before WM_PAINT, now: its pending
+// WM_NCPAINT and WM_ERASEBKGND (WM_ICONERASEBKGND for an icon). The update
+// region stays for the WM_PAINT to come.
+void eraseNow(Window* window);
+
+// The area that the painting calls name: the region when there is one,
+// else the rectangle, else the whole client area (client coordinates).
+gdi::Region regionFromParameters(Window* window, const RECT* rect, HRGN region);
+// The window a painting call names; the desktop for 0.
+Window* windowOrDesktop(HWND hwnd);
 
 } // namespace user

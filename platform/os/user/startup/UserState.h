@@ -27,6 +27,7 @@
 #include "platform/os/user/nonclient/DragOutline.h"
 #include "platform/os/user/paint/Painting.h"
 #include "platform/os/user/timer/Timers.h"
+#include "platform/os/user/window/DeferredPositions.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/user/window/WindowClass.h"
 
@@ -49,6 +50,7 @@ struct UserState {
     ClipboardStore clipboard;
     IconTitles iconTitles;
     DragOutlines dragOutlines;
+    DeferredPositionBlocks deferredPositions;
     // What the script runner asks of the window manager (the host's desktop
     // while the state lives).
     ScriptDesktop scriptDesktop;

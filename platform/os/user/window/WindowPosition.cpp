@@ -3,10 +3,10 @@
 //
 // What a change uncovers repaints in the windows below; a window that moved,
 // changed size or appeared is drawn again whole (frame, client, children).
-#include "platform/os/kernel/internal.h"
 #include "platform/os/user/desktop/IconTitles.h"
 #include "platform/os/user/input/Input.h"
 #include "platform/os/user/paint/Painting.h"
+#include "platform/os/user/window/DeferredPositions.h"
 #include "platform/os/user/window/Placement.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/windows.h"
@@ -25,10 +25,6 @@ gdi::Region screenArea(const Window* w) {
 bool sameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
-
-struct DeferredPositions {
-    std::vector<WINDOWPOS> positions;
-};
 } // namespace
 
 } // namespace user
@@ -164,33 +160,35 @@ BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 
 HDWP BeginDeferWindowPos(INT cWindows) {
     if (cWindows < 0)
         return 0;
-    auto* d = new user::DeferredPositions;
-    HDWP h = kernel::allocHandle(kernel::HandleKind::DeferWindowPos, d);
-    if (!h)
-        delete d;
-    return h;
+    return user::newDeferredPositions();
 }
 
 HDWP DeferWindowPos(HDWP hdwp, HWND hwnd, HWND hwndInsertAfter, INT x, INT y, INT cx, INT cy, UINT fuFlags) {
-    auto* d = kernel::handleObjectAs<user::DeferredPositions>(hdwp, kernel::HandleKind::DeferWindowPos);
-    if (!d || !user::windowOf(hwnd))
+    user::DeferredPositions* d = user::deferredPositionsOf(hdwp);
+    if (!d)
         return 0;
+    // A failed call ends the whole block: the caller has lost its handle.
+    Window* w = user::windowOf(hwnd);
+    if (!w || w == user::desktop()) {
+        user::freeDeferredPositions(hdwp);
+        return 0;
+    }
+    const WINDOWPOS position{hwnd, hwndInsertAfter, x, y, cx, cy, fuFlags};
     for (WINDOWPOS& p : d->positions)
         if (p.hwnd == hwnd) {
-            p = WINDOWPOS{hwnd, hwndInsertAfter, x, y, cx, cy, fuFlags};
+            p = position;
             return hdwp;
         }
-    d->positions.push_back(WINDOWPOS{hwnd, hwndInsertAfter, x, y, cx, cy, fuFlags});
+    d->positions.push_back(position);
     return hdwp;
 }
 
 BOOL EndDeferWindowPos(HDWP hdwp) {
-    auto* d = kernel::handleObjectAs<user::DeferredPositions>(hdwp, kernel::HandleKind::DeferWindowPos);
+    user::DeferredPositions* d = user::deferredPositionsOf(hdwp);
     if (!d)
         return FALSE;
     std::vector<WINDOWPOS> positions = std::move(d->positions);
-    kernel::freeHandle(hdwp, kernel::HandleKind::DeferWindowPos);
-    delete d;
+    user::freeDeferredPositions(hdwp);
     for (const WINDOWPOS& p : positions)
         SetWindowPos(p.hwnd, p.hwndInsertAfter, p.x, p.y, p.cx, p.cy, p.flags);
     return TRUE;

@@ -2,6 +2,9 @@
 // repainting of what a moved or hidden window uncovers.
 #include "UserFixture.h"
 
+#include "platform/os/user/paint/Painting.h"
+#include "platform/os/user/window/Window.h"
+
 namespace {
 
 RECT updateRect(HWND hwnd) {
@@ -181,6 +184,307 @@ TEST_F(UserFixture, FrameSizesFollowTheStyle) {
             EXPECT_EQ(cl.bottom, 150 - 17);
         }
         DestroyWindow(hwnd);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every DC of a window keeps out what its styles keep out: the children of
+// a WS_CLIPCHILDREN window, and the siblings above a WS_CLIPSIBLINGS child.
+TEST_F(UserFixture, EveryDcOfAWindowHonoursItsClippingStyles) {
+    enum class Dc { Client, Window, Paint };
+    struct Case {
+        const char* name;
+        Dc dc;
+        bool parentClipsChildren;
+        bool lowerClipsSiblings;
+    };
+    const Case cases[] = {
+        {"GetDC", Dc::Client, false, false},       {"GetDC, clipping", Dc::Client, true, true},
+        {"GetWindowDC", Dc::Window, false, false}, {"GetWindowDC, clipping", Dc::Window, true, true},
+        {"BeginPaint", Dc::Paint, false, false},   {"BeginPaint, clipping", Dc::Paint, true, true},
+    };
+    static HBRUSH black = 0;
+    black = HBRUSH(GetStockObject(BLACK_BRUSH));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND parent =
+            create("parent", WS_POPUP | WS_VISIBLE | (c.parentClipsChildren ? WS_CLIPCHILDREN : 0), 0, 0, 200, 200);
+        HWND upper = create("upper", WS_CHILD | WS_VISIBLE, 20, 20, 80, 80, parent, 1);
+        HWND lower = create("lower", WS_CHILD | WS_VISIBLE | (c.lowerClipsSiblings ? WS_CLIPSIBLINGS : 0), 60, 60, 80,
+                            80, parent, 2);
+        pump();
+        ASSERT_EQ(GetWindow(parent, GW_CHILD), upper) << "the first child is above the second";
+        auto fillThrough = [&](HWND hwnd) {
+            RECT all{-10, -10, 300, 300};
+            if (c.dc == Dc::Paint) {
+                InvalidateRect(hwnd, nullptr, FALSE);
+                PAINTSTRUCT ps;
+                HDC dc = BeginPaint(hwnd, &ps);
+                FillRect(dc, &all, black);
+                EndPaint(hwnd, &ps);
+                return;
+            }
+            HDC dc = c.dc == Dc::Client ? GetDC(hwnd) : GetWindowDC(hwnd);
+            FillRect(dc, &all, black);
+            ReleaseDC(hwnd, dc);
+        };
+        fillThrough(parent);
+        EXPECT_EQ(pixel(10, 10), 0u) << "the parent's own area";
+        EXPECT_EQ(pixel(30, 30) == 0, !c.parentClipsChildren) << "over a child";
+        EXPECT_EQ(pixel(199, 199), 0u);
+        EXPECT_EQ(pixel(200, 200), rgb(GetSysColor(COLOR_BACKGROUND))) << "never outside the window";
+        pump();
+        RedrawWindow(parent, nullptr, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ASSERT_EQ(pixel(70, 70), 0xFFFFFFu);
+        fillThrough(lower);
+        EXPECT_EQ(pixel(130, 130), 0u) << "the lower child's own area";
+        EXPECT_EQ(pixel(70, 70) == 0, !c.lowerClipsSiblings) << "under the sibling above";
+        EXPECT_EQ(pixel(30, 30), 0xFFFFFFu) << "never outside the child";
+        DestroyWindow(parent);
+        pump();
+    }
+}
+
+// RedrawWindow's flags, each on a parent with a framed child.
+TEST_F(UserFixture, RedrawWindowFlagsInvalidateValidateAndPaintWhatTheySay) {
+    struct State {
+        bool update, erase, frame, internal;
+        bool operator==(const State&) const = default;
+    };
+    auto stateOf = [](HWND h) {
+        user::Window* w = user::windowOf(h);
+        return State{!w->update.isEmpty(), w->erasePending, w->frameNeedsPaint, w->internalPaint};
+    };
+    struct Case {
+        const char* name;
+        UINT before; // a first call that leaves something pending
+        UINT flags;
+        const RECT* rect;
+        bool clipChildren;
+        State parent, child;
+    };
+    static const RECT farFromChild{150, 150, 180, 180};
+    static const RECT overTheChildsFrame{15, 15, 21, 21}; // its corner, (20, 20), alone
+    const Case cases[] = {
+        {"invalidate", 0, RDW_INVALIDATE, nullptr, false, {true, false, false, false}, {true, false, true, false}},
+        {"with erase and frame",
+         0,
+         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME,
+         nullptr,
+         false,
+         {true, true, true, false},
+         {true, true, true, false}},
+        {"without the children",
+         0,
+         RDW_INVALIDATE | RDW_NOCHILDREN,
+         nullptr,
+         false,
+         {true, false, false, false},
+         {false, false, false, false}},
+        {"a parent that clips them",
+         0,
+         RDW_INVALIDATE,
+         nullptr,
+         true,
+         {true, false, false, false},
+         {false, false, false, false}},
+        {"all children of one that clips them",
+         0,
+         RDW_INVALIDATE | RDW_ALLCHILDREN,
+         nullptr,
+         true,
+         {true, false, false, false},
+         {true, false, true, false}},
+        {"a rectangle away from the child",
+         0,
+         RDW_INVALIDATE,
+         &farFromChild,
+         false,
+         {true, false, false, false},
+         {false, false, false, false}},
+        {"a rectangle over the child's frame",
+         0,
+         RDW_INVALIDATE,
+         &overTheChildsFrame,
+         false,
+         {true, false, false, false},
+         {false, false, true, false}},
+        {"internal paint",
+         0,
+         RDW_INTERNALPAINT,
+         nullptr,
+         false,
+         {false, false, false, true},
+         {false, false, false, true}},
+        {"validate",
+         RDW_INVALIDATE | RDW_ERASE,
+         RDW_VALIDATE,
+         nullptr,
+         false,
+         {false, false, false, false},
+         {false, false, true, false}},
+        {"no erase",
+         RDW_INVALIDATE | RDW_ERASE,
+         RDW_NOERASE,
+         nullptr,
+         false,
+         {true, false, false, false},
+         {true, false, true, false}},
+        {"no frame",
+         RDW_INVALIDATE | RDW_FRAME,
+         RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN,
+         nullptr,
+         false,
+         {false, false, false, false},
+         {true, false, true, false}},
+        {"no internal paint",
+         RDW_INTERNALPAINT,
+         RDW_NOINTERNALPAINT,
+         nullptr,
+         false,
+         {false, false, false, false},
+         {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND parent = create("parent", WS_POPUP | WS_VISIBLE | WS_BORDER | (c.clipChildren ? WS_CLIPCHILDREN : 0), 0, 0,
+                             200, 200);
+        HWND child = create("child", WS_CHILD | WS_VISIBLE | WS_BORDER, 20, 20, 60, 60, parent, 1);
+        pump();
+        ASSERT_EQ(stateOf(parent), (State{false, false, false, false}));
+        if (c.before)
+            RedrawWindow(parent, nullptr, 0, c.before);
+        RedrawWindow(parent, c.rect, 0, c.flags);
+        EXPECT_EQ(stateOf(parent), c.parent);
+        EXPECT_EQ(stateOf(child), c.child);
+        DestroyWindow(parent);
+        pump();
+    }
+}
+
+// RDW_ERASENOW erases before the call returns and paints later;
+// RDW_UPDATENOW does it all at once.
+TEST_F(UserFixture, RedrawWindowErasesOrPaintsNow) {
+    HWND parent = create("parent", WS_POPUP | WS_VISIBLE | WS_BORDER, 0, 0, 200, 200);
+    HWND child = create("child", WS_CHILD | WS_VISIBLE, 20, 20, 60, 60, parent, 1);
+    pump();
+    rec.log.clear();
+    RedrawWindow(parent, nullptr, 0, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_ERASENOW);
+    for (HWND h : {parent, child}) {
+        EXPECT_EQ(rec.count(h, WM_ERASEBKGND), 1);
+        EXPECT_EQ(rec.count(h, WM_PAINT), 0);
+    }
+    pump();
+    for (HWND h : {parent, child}) {
+        EXPECT_EQ(rec.count(h, WM_PAINT), 1) << "the paint comes later";
+        EXPECT_EQ(rec.count(h, WM_ERASEBKGND), 1) << "and erases nothing more";
+    }
+    rec.log.clear();
+    RedrawWindow(parent, nullptr, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    EXPECT_EQ(rec.messagesOf(parent, {WM_NCPAINT, WM_ERASEBKGND, WM_PAINT}),
+              (std::vector<UINT>{WM_PAINT, WM_NCPAINT, WM_ERASEBKGND}))
+        << "the frame and the background within WM_PAINT's BeginPaint";
+    EXPECT_EQ(rec.count(child, WM_PAINT), 1);
+    EXPECT_FALSE(user::needsPaint(user::windowOf(parent)));
+}
+
+} // namespace
+
+namespace {
+
+// A window that paints a document of ten-pixel stripes, scrolled by
+// `scrolled` pixels: the colour of a row tells which document row it shows.
+struct StripedDocument {
+    static inline int scrolled = 0;
+    static COLORREF colourOfRow(int documentRow) {
+        int stripe = documentRow / 10;
+        return RGB(stripe * 9 % 256, 255 - stripe * 5 % 256, stripe * 37 % 256);
+    }
+    static LRESULT paint(HWND h, WPARAM, LPARAM) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(h, &ps);
+        for (int y = 0; y < 200; y += 1) {
+            RECT row{0, INT(y), 300, INT(y + 1)};
+            HBRUSH brush = CreateSolidBrush(colourOfRow(y + scrolled));
+            FillRect(dc, &row, brush);
+            DeleteObject(brush);
+        }
+        EndPaint(h, &ps);
+        return 0;
+    }
+};
+
+bool updateHas(HWND hwnd, int x, int y) { return user::windowOf(hwnd)->update.contains(x, y); }
+
+// ScrollWindow moves the pixels that can be seen, and leaves to be painted
+// what it uncovers, what comes from under another window, and what was
+// waiting to be painted, moved with the rest.
+TEST_F(UserFixture, ScrollWindowMovesTheBitsAndInvalidatesWhatItCannotMove) {
+    StripedDocument::scrolled = 0;
+    rec.answers[WM_PAINT] = StripedDocument::paint;
+    HWND hwnd = create("document", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100);
+    // A window over the right half of rows 40 to 60.
+    create("cover", WS_POPUP | WS_VISIBLE, 110, 50, 100, 20, 0, 0, "plain", WS_EX_TOPMOST);
+    pump();
+    RECT waiting{0, 80, 200, 90};
+    InvalidateRect(hwnd, &waiting, FALSE);
+    ScrollWindow(hwnd, 0, -30, nullptr, nullptr);
+    // Moved: the left half everywhere, the right half but for what the
+    // cover hid (rows 40-60 before, 10-30 now) and what was invalid.
+    for (int y : {0, 5, 25, 45, 69}) {
+        EXPECT_FALSE(updateHas(hwnd, 20, y)) << y;
+        if (y < 50 || y >= 60) {
+            EXPECT_EQ(pixel(10 + 20, 10 + y), rgb(StripedDocument::colourOfRow(y + 30))) << y;
+        }
+    }
+    EXPECT_TRUE(updateHas(hwnd, 150, 15)) << "came from under the cover";
+    EXPECT_FALSE(updateHas(hwnd, 150, 35));
+    EXPECT_TRUE(updateHas(hwnd, 20, 55)) << "what was waiting moved up with the rest";
+    EXPECT_FALSE(updateHas(hwnd, 20, 65));
+    EXPECT_TRUE(updateHas(hwnd, 20, 70)) << "uncovered";
+    EXPECT_TRUE(updateHas(hwnd, 199, 99));
+    // Painted, the window shows the document scrolled.
+    StripedDocument::scrolled = 30;
+    pump();
+    for (int y : {0, 15, 45, 75, 99})
+        for (int x : {20, 150}) {
+            if (!(x >= 100 && y >= 40 && y < 60)) {
+                EXPECT_EQ(pixel(10 + x, 10 + y), rgb(StripedDocument::colourOfRow(y + 30))) << x << "," << y;
+            }
+        }
+}
+
+// Without a rectangle the children move with the contents; with one, only
+// that rectangle's pixels move, and nothing else.
+TEST_F(UserFixture, ScrollWindowMovesTheChildrenOnlyWithTheWholeClientArea) {
+    for (bool clipChildren : {false, true}) {
+        SCOPED_TRACE(clipChildren ? "WS_CLIPCHILDREN" : "children drawn over");
+        HWND parent = create("parent", WS_POPUP | WS_VISIBLE | (clipChildren ? WS_CLIPCHILDREN : 0), 0, 0, 200, 200);
+        HWND child = create("child", WS_CHILD | WS_VISIBLE, 20, 100, 40, 40, parent, 1);
+        pump();
+        rec.log.clear();
+        ScrollWindow(parent, 10, -50, nullptr, nullptr);
+        RECT r{};
+        GetWindowRect(child, &r);
+        EXPECT_EQ(r.left, 30);
+        EXPECT_EQ(r.top, 50);
+        const Recorded* moved = rec.last(child, WM_MOVE);
+        ASSERT_TRUE(moved);
+        EXPECT_EQ(moved->lParam, MAKELPARAM(30, 50));
+        EXPECT_EQ(updateHas(child, 5, 5), clipChildren) << "a clipping parent moved none of its pixels";
+        pump();
+
+        RECT left{0, 0, 100, 200};
+        ScrollWindow(parent, 0, 20, &left, nullptr);
+        GetWindowRect(child, &r);
+        EXPECT_EQ(r.top, 50) << "children stay with a rectangle";
+        EXPECT_TRUE(updateHas(parent, 50, 10)) << "uncovered in the rectangle";
+        EXPECT_FALSE(updateHas(parent, 150, 10)) << "nothing outside it";
+        DestroyWindow(parent);
+        pump();
     }
 }
 

@@ -593,3 +593,51 @@ TEST_F(StateFixture, CaptionBoxesAndDoubleClicksChangeTheStateAndTheMenuFollows)
 }
 
 } // namespace
+
+namespace {
+
+// Deferred positions: each call hands the block on, EndDeferWindowPos
+// applies them all (the last one given for a window), a call that fails
+// ends the block, and a block that is never ended goes with the window
+// manager.
+TEST_F(StateFixture, DeferredPositionsApplyTogetherAndNoBlockOutlivesTheWindowManager) {
+    HWND a = create("a", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50);
+    HWND b = create("b", WS_POPUP | WS_VISIBLE, 100, 0, 50, 50);
+    HWND c = create("c", WS_POPUP, 200, 0, 50, 50);
+    const UINT hide = SWP_HIDEWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE; // 0x87
+    const UINT show = SWP_SHOWWINDOW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE; // 0x47
+    ASSERT_EQ(hide, 0x87u);
+    ASSERT_EQ(show, 0x47u);
+    HDWP block = BeginDeferWindowPos(3);
+    ASSERT_NE(block, 0);
+    block = DeferWindowPos(block, a, 0, 0, 0, 0, 0, hide);
+    block = DeferWindowPos(block, b, 0, 10, 300, 60, 40, SWP_NOZORDER | SWP_NOACTIVATE);
+    block = DeferWindowPos(block, c, 0, 0, 0, 0, 0, show);
+    block = DeferWindowPos(block, b, 0, 20, 310, 70, 45, SWP_NOZORDER | SWP_NOACTIVATE); // the last word for b
+    ASSERT_NE(block, 0);
+    EXPECT_TRUE(IsWindowVisible(a)) << "nothing changes before the end";
+    EXPECT_TRUE(EndDeferWindowPos(block));
+    EXPECT_FALSE(IsWindowVisible(a));
+    EXPECT_TRUE(IsWindowVisible(c));
+    RECT r{};
+    GetWindowRect(b, &r);
+    const RECT expected{20, 310, 90, 355};
+    EXPECT_TRUE(EqualRect(&r, &expected));
+    EXPECT_FALSE(EndDeferWindowPos(block)) << "an ended block is gone";
+
+    // A window that is not one fails the call and ends the block.
+    block = BeginDeferWindowPos(1);
+    EXPECT_EQ(DeferWindowPos(block, HWND(0x7FFF), 0, 0, 0, 0, 0, hide), 0);
+    EXPECT_FALSE(EndDeferWindowPos(block));
+    EXPECT_EQ(kernel::liveHandleCount(kernel::HandleKind::DeferWindowPos), 0u);
+
+    // One the program never ends goes at the window manager's end.
+    block = BeginDeferWindowPos(1);
+    DeferWindowPos(block, a, 0, 0, 0, 0, 0, show);
+    EXPECT_EQ(kernel::liveHandleCount(kernel::HandleKind::DeferWindowPos), 1u);
+    user::shutdown();
+    EXPECT_EQ(kernel::liveHandleCount(kernel::HandleKind::DeferWindowPos), 0u);
+    user::startup();
+}
+
+} // namespace
