@@ -14,77 +14,19 @@ set -euo pipefail
 mode="$1"
 program="$2"
 pixels="$3"
-# The dialog's caption bar: the window manager's active caption colour.
-caption_rgb=(${SIXTEEN_CAPTION_RGB:-0 0 128})
-
 if ! command -v Xvfb > /dev/null; then
   echo "Xvfb is not installed: skipping"
   exit 77
 fi
-for tool in xdotool xwd; do
-  if ! command -v "$tool" > /dev/null; then
-    echo "$tool is not installed" >&2
-    exit 1
-  fi
-done
-
 if [ -z "${SIXTEEN_E2E_DISPLAY:-}" ]; then
   export SIXTEEN_E2E_DISPLAY=1
   exec bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.sh" bash "$0" "$@"
 fi
+source "$(dirname "${BASH_SOURCE[0]}")/dialog_window.sh"
 
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2> /dev/null; then
-    kill "$pid" 2> /dev/null || true
-    wait "$pid" 2> /dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -f "$work/program.log" ]; then
-    echo "--- program output" >&2
-    cat "$work/program.log" >&2
-  fi
-  exit 1
-}
-
-# In a sanitizer build, the desktop's own libraries that SDL loads (D-Bus,
-# the X and GL drivers) keep blocks to the end; the leak checker would count
-# them against the program. The platform's leaks are checked in-process.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-# SDL's software renderer keeps the test independent of the GL drivers.
-SDL_RENDER_DRIVER=software "$program" --host=sdl --scale=1 --windir="$work/windir" > "$work/program.log" 2>&1 &
-pid=$!
-
-# SDL may replace its first window while it sets up the renderer, so the
-# window is looked up again until the dialog is drawn in a live one.
-find_window() {
-  xdotool search --onlyvisible --name '^dialogapp$' 2> /dev/null | tail -n 1 || true
-}
-window=""
-caption=""
-geometry=""
-for _ in $(seq 1 150); do
-  kill -0 "$pid" 2> /dev/null || fail "the program ended before its dialog appeared"
-  window="$(find_window)"
-  if [ -n "$window" ]; then
-    xwd -root -silent -out "$work/screen.xwd"
-    caption="$("$pixels" "$work/screen.xwd" find "${caption_rgb[@]}" 100 || true)"
-    geometry="$(xdotool getwindowgeometry --shell "$window" 2> /dev/null || true)"
-    [ -n "$caption" ] && [ -n "$geometry" ] && break
-  fi
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window titled dialogapp appeared"
-[ -n "$caption" ] || fail "no caption bar of colour ${caption_rgb[*]} on the screen"
-[ -n "$geometry" ] || fail "the window went away"
-read -r caption_x caption_y <<< "$caption"
-eval "$geometry"
+start_program
+find_caption
+caption="$caption_x $caption_y"
 echo "host window at $X,$Y size ${WIDTH}x$HEIGHT; dialog caption at $caption"
 [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "the window is ${WIDTH}x$HEIGHT, not the 800x600 screen"
 # The caption lies where the same program puts its dialog headless: in the
@@ -143,18 +85,7 @@ else
 fi
 xdotool key Return
 
-status=""
-for _ in $(seq 1 100); do
-  if ! kill -0 "$pid" 2> /dev/null; then
-    set +e
-    wait "$pid"
-    status=$?
-    set -e
-    pid=""
-    break
-  fi
-  sleep 0.1
-done
+wait_for_end 10
 [ -n "$status" ] || fail "the program did not end after Enter on OK"
 [ "$status" -eq 0 ] || fail "the program ended with status $status instead of 0"
 echo "dialogapp ended with status 0 after OK"
