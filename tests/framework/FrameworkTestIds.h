@@ -7,6 +7,23 @@
 #define IDS_TWO_INSERTS 300 // "Hello %1 and %2"
 #define IDS_LETTER 301      // "A"
 
+// The controls' dialogs.
+#define IDD_CONTROLS 210 // one control of each kind, in this tab order:
+#define IDC_EDIT 20      // an edit
+#define IDC_CHECK 21     // a three-state check box
+#define IDC_RADIO1 22    // three radio buttons, the first starting the group
+#define IDC_RADIO2 23
+#define IDC_RADIO3 24
+#define IDC_LIST 25       // a sorted list box
+#define IDC_COMBO 26      // a sorted drop-down list
+#define IDC_SCROLL 27     // a horizontal scroll bar
+#define IDD_OWNERDRAW 211 // list boxes drawn by the dialog's controls:
+#define IDC_FIXEDLIST 30  // lines of one height, measured when the box is made
+#define IDC_VARLIST 31    // a height per line, without strings
+#define IDC_SORTEDLIST 32 // sorted by the owner, without strings
+#define IDD_WITHINIT 212  // a combo box IDC_COMBO and initialisation data of its own
+#define IDD_INITDATA 213  // initialisation data for IDC_COMBO alone
+
 // The document/view test program (docview/): a frame with a menu,
 // accelerators, a document string and a tool bar of one id.
 #define IDR_TESTFRAME 400

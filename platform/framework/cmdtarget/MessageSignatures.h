@@ -5,7 +5,8 @@
 //   X(name, class, handler type, arguments)
 // - name: the AfxSig_ value. Its letters name the result and then the
 //   arguments: v void, b BOOL, i int, w UINT, l LPARAM/LRESULT, h a handle,
-//   p a CPoint, s a creation block, D a CDC*, W a CWnd*, M a CMenu*.
+//   p a CPoint, s a creation block, D a CDC*, W a CWnd*, M a CMenu*, and
+//   a structure's name in capitals a pointer to it (MINMAX, DRAWITEM, ...).
 // - class: whose member the handler is. A command target's commands reach the
 //   CCmdTarget rows only; a window reaches every row. A command handler of
 //   the bw row (ON_COMMAND_EX) answers whether it took the command; FALSE
@@ -71,6 +72,14 @@ class CWnd;
     X(vMINMAX, CWnd,       void(MINMAXINFO*),             (required(user::pointerFromParam<MINMAXINFO>(lParam))))      \
     X(vPOS,    CWnd,       void(WINDOWPOS*),              (required(user::pointerFromParam<WINDOWPOS>(lParam))))       \
     X(lwl,     CWnd,       LRESULT(WPARAM, LPARAM),       (wParam, lParam))                                            \
+    X(viDRAWITEM, CWnd, void(int, LPDRAWITEMSTRUCT), ((INT)wParam,                                                     \
+      required(user::pointerFromParam<DRAWITEMSTRUCT>(lParam))))                                                       \
+    X(viMEASUREITEM, CWnd, void(int, LPMEASUREITEMSTRUCT), ((INT)wParam,                                               \
+      required(user::pointerFromParam<MEASUREITEMSTRUCT>(lParam))))                                                    \
+    X(viDELETEITEM, CWnd, void(int, LPDELETEITEMSTRUCT), ((INT)wParam,                                                 \
+      required(user::pointerFromParam<DELETEITEMSTRUCT>(lParam))))                                                     \
+    X(iiCOMPAREITEM, CWnd, int(int, LPCOMPAREITEMSTRUCT), ((INT)wParam,                                                \
+      required(user::pointerFromParam<COMPAREITEMSTRUCT>(lParam))))                                                    \
     X(cmdui,   CCmdTarget, void(CCmdUI*),                 (required(static_cast<CCmdUI*>(pExtra))))
 // clang-format on
 
@@ -153,3 +162,7 @@ AFX_SIGNATURES(AFX_SIG_HANDLER_TYPE)
 #define ON_WM_ACTIVATEAPP() AFX_ON_WM(WM_ACTIVATEAPP, vbh, OnActivateApp)
 #define ON_WM_PALETTECHANGED() AFX_ON_WM(WM_PALETTECHANGED, vW, OnPaletteChanged)
 #define ON_WM_QUERYNEWPALETTE() AFX_ON_WM(WM_QUERYNEWPALETTE, bv, OnQueryNewPalette)
+#define ON_WM_DRAWITEM() AFX_ON_WM(WM_DRAWITEM, viDRAWITEM, OnDrawItem)
+#define ON_WM_MEASUREITEM() AFX_ON_WM(WM_MEASUREITEM, viMEASUREITEM, OnMeasureItem)
+#define ON_WM_DELETEITEM() AFX_ON_WM(WM_DELETEITEM, viDELETEITEM, OnDeleteItem)
+#define ON_WM_COMPAREITEM() AFX_ON_WM(WM_COMPAREITEM, iiCOMPAREITEM, OnCompareItem)

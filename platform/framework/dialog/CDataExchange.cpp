@@ -27,7 +27,12 @@ HWND CDataExchange::PrepareEditCtrl(int nIDC) {
 
 void CDataExchange::Fail() {
     if (m_bSaveAndValidate && m_hWndLastControl && ::IsWindow(m_hWndLastControl)) {
-        ::SetFocus(m_hWndLastControl);
+        // Through the dialog manager where there is one, so that the default
+        // button follows the focus; a plain window's control takes it directly.
+        if (m_pDlgWnd && m_pDlgWnd->m_hWnd)
+            ::SendMessage(m_pDlgWnd->m_hWnd, WM_NEXTDLGCTL, m_hWndLastControl, 1L);
+        if (::GetFocus() != m_hWndLastControl)
+            ::SetFocus(m_hWndLastControl);
         if (m_bEditLastControl)
             ::SendMessage(m_hWndLastControl, editSetSelection, 0, MAKELPARAM(0, 0xFFFF));
     }

@@ -31,7 +31,6 @@ public:
     virtual int DoModal();
 
     void EndDialog(int nResult);
-    void MapDialogRect(LPRECT lpRect) const;
     void NextDlgCtrl() const;
     void PrevDlgCtrl() const;
     void GotoDlgCtrl(CWnd* pWndCtrl);

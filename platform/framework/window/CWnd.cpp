@@ -18,6 +18,10 @@ IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 ON_WM_NCDESTROY()
 ON_WM_CTLCOLOR()
+ON_WM_DRAWITEM()
+ON_WM_MEASUREITEM()
+ON_WM_DELETEITEM()
+ON_WM_COMPAREITEM()
 END_MESSAGE_MAP()
 
 CWnd::CWnd() : m_hWnd(0), m_pfnSuper(nullptr) {}
@@ -66,8 +70,13 @@ WNDPROC* CWnd::GetSuperWndProcAddr() { return &m_pfnSuper; }
 
 void afxTakeOverWindowProc(CWnd* pWnd, HWND hWnd) {
     WNDPROC oldWndProc = ::SetWindowProc(hWnd, AfxWndProc);
-    if (oldWndProc && oldWndProc != AfxWndProc)
-        *pWnd->GetSuperWndProcAddr() = oldWndProc;
+    if (!oldWndProc || oldWndProc == AfxWndProc)
+        return;
+    // A place that a class shares for all its windows keeps the procedure
+    // of the first: every window of the class had the same one.
+    WNDPROC* lplpfn = pWnd->GetSuperWndProcAddr();
+    if (!*lplpfn || lplpfn == &pWnd->m_pfnSuper)
+        *lplpfn = oldWndProc;
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
@@ -362,6 +371,14 @@ void CWnd::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckB
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const { return ::IsDlgButtonChecked(m_hWnd, (INT)nIDButton); }
 
+int CWnd::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const {
+    for (int nID = nIDFirstButton; nID <= nIDLastButton; ++nID) {
+        if (::IsDlgButtonChecked(m_hWnd, (INT)nID))
+            return nID;
+    }
+    return 0;
+}
+
 LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lParam) {
     return ::SendDlgItemMessage(m_hWnd, (INT)nID, message, wParam, lParam);
 }
@@ -372,6 +389,23 @@ CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const {
 
 CWnd* CWnd::GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious) const {
     return FromHandle(::GetNextDlgGroupItem(m_hWnd, pWndCtl ? pWndCtl->m_hWnd : 0, bPrevious));
+}
+
+void CWnd::MapDialogRect(LPRECT lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
+
+BOOL CWnd::ExecuteDlgInit(LPCSTR lpszResourceName) {
+    const HINSTANCE hInst = AfxFindResourceHandle(lpszResourceName, RT_DLGINIT);
+    const HRSRC hResource = hInst ? ::FindResource(hInst, lpszResourceName, RT_DLGINIT) : 0;
+    if (!hResource)
+        return TRUE;
+    const HGLOBAL hData = ::LoadResource(hInst, hResource);
+    const void* lpData = hData ? ::LockResource(hData) : nullptr;
+    if (!lpData)
+        return FALSE;
+    const BOOL bResult = user::applyDialogInitData(m_hWnd, lpData, ::SizeofResource(hInst, hResource));
+    ::UnlockResource(hData);
+    ::FreeResource(hData);
+    return bResult;
 }
 
 CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
@@ -558,3 +592,47 @@ void CWnd::OnSysColorChange() { Default(); }
 void CWnd::OnActivateApp(BOOL, HTASK) { Default(); }
 void CWnd::OnPaletteChanged(CWnd*) { Default(); }
 BOOL CWnd::OnQueryNewPalette() { return (BOOL)Default(); }
+
+// ---------------------------------------------------------------------------
+// Owner drawing, passed on to the control's object
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+
+BOOL CWnd::ReflectToControl(HWND hWndCtrl, LRESULT* pResult) {
+    CWnd* pControl = hWndCtrl ? FromHandlePermanent(hWndCtrl) : nullptr;
+    if (!pControl)
+        return FALSE;
+    const MSG& msg = afxWindowState().current;
+    return pControl->OnChildNotify(msg.message, msg.wParam, msg.lParam, pResult);
+}
+
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    LRESULT lResult = 0;
+    if (lpDrawItemStruct->CtlType != ODT_MENU && ReflectToControl(lpDrawItemStruct->hwndItem, &lResult))
+        return;
+    Default();
+}
+
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
+    // The structure names the control by its id alone. A control being
+    // made has no object yet: the window's own handling answers then.
+    LRESULT lResult = 0;
+    if (lpMeasureItemStruct->CtlType != ODT_MENU &&
+        ReflectToControl(::GetDlgItem(m_hWnd, (INT)lpMeasureItemStruct->CtlID), &lResult))
+        return;
+    Default();
+}
+
+void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT lpDeleteItemStruct) {
+    LRESULT lResult = 0;
+    if (ReflectToControl(lpDeleteItemStruct->hwndItem, &lResult))
+        return;
+    Default();
+}
+
+int CWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT lpCompareItemStruct) {
+    LRESULT lResult = 0;
+    if (ReflectToControl(lpCompareItemStruct->hwndItem, &lResult))
+        return (int)lResult;
+    return (int)Default();
+}

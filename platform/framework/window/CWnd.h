@@ -148,9 +148,20 @@ public:
     void CheckDlgButton(int nIDButton, UINT nCheck);
     void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
     UINT IsDlgButtonChecked(int nIDButton) const;
+    // The id of the first checked button from nIDFirstButton to
+    // nIDLastButton, 0 when none is checked.
+    int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const;
     LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
     CWnd* GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    // Dialog units of the window's dialog font to pixels.
+    void MapDialogRect(LPRECT lpRect) const;
+    // Sends the dialog-initialisation data of that name (resource type
+    // RT_DLGINIT) to the window's controls. TRUE when there is no such
+    // resource; FALSE when the data is damaged or a control refused a line.
+    // The dialog manager applies a template's own data itself when it makes
+    // a dialog from a resource, so this is for controls a program made.
+    BOOL ExecuteDlgInit(LPCSTR lpszResourceName);
 
     // Relatives.
     CWnd* GetParent() const;
@@ -255,13 +266,31 @@ public:
     void OnActivateApp(BOOL bActive, HTASK hTask);
     void OnPaletteChanged(CWnd* pFocusWnd);
     BOOL OnQueryNewPalette();
+    // Owner drawing: each goes to the object of the control that it names,
+    // when the control has one (its OnChildNotify), else to the window's own
+    // handling, so that a control class draws, measures, compares and
+    // deletes its own items. Menus' items are left to the window.
+    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    void OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT lpDeleteItemStruct);
+    int OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT lpCompareItemStruct);
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
+    // A message that the parent got about this control, passed on to the
+    // control's object; TRUE when the object took it, *pResult its answer.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     WNDPROC m_pfnSuper;
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    friend void afxTakeOverWindowProc(CWnd* pWnd, HWND hWnd);
+
+    // The message being handled, given to the object of hWndCtrl; FALSE when
+    // the control has none or its object does not take it.
+    static BOOL ReflectToControl(HWND hWndCtrl, LRESULT* pResult);
 };
 
 // The framework's window procedure: every permanent window's messages go
