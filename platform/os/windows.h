@@ -13,6 +13,7 @@
 #include "platform/os/api/input.h"
 #include "platform/os/api/kernel.h"
 #include "platform/os/api/listbox.h"
+#include "platform/os/api/mdi.h"
 #include "platform/os/api/menus.h"
 #include "platform/os/api/messagebox.h"
 #include "platform/os/api/messages.h"

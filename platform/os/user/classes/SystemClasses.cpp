@@ -9,6 +9,7 @@
 #include "platform/os/user/controls/static/Static.h"
 #include "platform/os/user/desktop/DesktopWindow.h"
 #include "platform/os/user/dialog/DialogState.h"
+#include "platform/os/user/mdi/MdiClient.h"
 #include "platform/os/user/menu/PopupMenuWindow.h"
 #include "platform/os/user/window/WindowClass.h"
 #include "platform/os/windows.h"
@@ -31,6 +32,8 @@ const SystemClass kSystemClasses[] = {
     {kListBoxClass,   listBoxWindowProc,   CS_DBLCLKS,                0,              IDC_ARROW, dumpListBox, nullptr},
     {kComboBoxClass,  comboBoxWindowProc,  CS_DBLCLKS,                0,              IDC_ARROW, dumpComboBox, nullptr},
     {kComboListClass, listBoxWindowProc,   CS_DBLCLKS | CS_SAVEBITS,  0,              IDC_ARROW, nullptr, nullptr},
+    {kMdiClientClass, mdiClientWindowProc, 0,                         0,              IDC_ARROW, nullptr, nullptr,
+     HBRUSH(COLOR_APPWORKSPACE + 1)},
 };
 // clang-format on
 

@@ -25,6 +25,8 @@ struct SystemClass {
     // Frees what the class keeps for all its windows, once the windows are
     // gone at shutdown; nullptr when it keeps nothing.
     void (*shutdown)();
+    // The class background: a system colour index + 1, or 0 for none.
+    HBRUSH background = 0;
 };
 
 // Registers every row; the window manager's startup.

@@ -8,6 +8,7 @@
 #include "platform/os/api/kernel.h"
 #include "platform/os/user/desktop/IconTitles.h"
 #include "platform/os/user/input/InputState.h"
+#include "platform/os/user/mdi/MdiClient.h"
 #include "platform/os/user/message/MessageQueue.h"
 #include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
@@ -169,7 +170,8 @@ void clickOnDisabled(Window* top, UINT down) {
 // Returns false when the click is eaten by WM_MOUSEACTIVATE's answer.
 bool activateByClick(Window* target, INT hit, UINT down) {
     Window* top = topLevelOf(target);
-    if (!top || top->handle == GetActiveWindow())
+    // In an active frame, a press still activates the document window it is in.
+    if (!top || (top->handle == GetActiveWindow() && !inactiveMdiChildAt(target->handle)))
         return true;
     HWND h = target->handle;
     LRESULT answer = SendMessage(h, WM_MOUSEACTIVATE, top->handle, MAKELPARAM(WORD(hit), down));

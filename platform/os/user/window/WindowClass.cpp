@@ -100,6 +100,7 @@ ATOM registerSystemClass(const SystemClass& row) {
     wc.lpfnWndProc = row.procedure;
     wc.cbWndExtra = row.windowExtra;
     wc.hCursor = row.cursor ? LoadCursor(0, row.cursor) : HCURSOR(0);
+    wc.hbrBackground = row.background;
     wc.lpszClassName = row.name;
     ATOM atom = addClass(wc, true);
     if (WindowClass* added = atom ? lookup(row.name, 0, false) : nullptr)
