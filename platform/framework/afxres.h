@@ -81,6 +81,10 @@
 #define AFX_IDS_SCTASKLIST 0xEF13
 #define AFX_IDS_MDICHILD 0xEF1F
 
+// The first id of an MDI frame's document windows; the Window menu lists
+// them by these ids.
+#define AFX_IDM_FIRST_MDICHILD 0xFF00
+
 // The framework's private window messages.
 #define WM_SETMESSAGESTRING 0x0362 // wParam: the string id of the text for the frame's message bar
 #define WM_IDLEUPDATECMDUI 0x0363  // wParam TRUE: disable what has no handler

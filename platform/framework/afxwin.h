@@ -39,6 +39,8 @@
 #include "platform/framework/file/CSafeSaveFile.h"
 #include "platform/framework/frame/CCreateContext.h"
 #include "platform/framework/frame/CFrameWnd.h"
+#include "platform/framework/frame/CMDIChildWnd.h"
+#include "platform/framework/frame/CMDIFrameWnd.h"
 #include "platform/framework/gdi/CDC.h"
 #include "platform/framework/gdi/CGdiObject.h"
 #include "platform/framework/menu/CMenu.h"

@@ -68,6 +68,8 @@ class CWnd;
     X(vMwb,    CWnd,       void(CMenu*, UINT, BOOL),      (CMenu::FromHandle((HMENU)wParam), LOWORD(lParam),           \
                                                            (BOOL)HIWORD(lParam)))                                      \
     X(vwwh,    CWnd,       void(UINT, UINT, HMENU),       (wParam, LOWORD(lParam), (HMENU)HIWORD(lParam)))             \
+    X(vbWW,    CWnd,       void(BOOL, CWnd*, CWnd*),      ((BOOL)wParam, CWnd::FromHandle(LOWORD(lParam)),             \
+                                                           CWnd::FromHandle(HIWORD(lParam))))                          \
     X(bb,      CWnd,       BOOL(BOOL),                    ((BOOL)wParam))                                              \
     X(vMINMAX, CWnd,       void(MINMAXINFO*),             (required(user::pointerFromParam<MINMAXINFO>(lParam))))      \
     X(vPOS,    CWnd,       void(WINDOWPOS*),              (required(user::pointerFromParam<WINDOWPOS>(lParam))))       \
@@ -166,3 +168,4 @@ AFX_SIGNATURES(AFX_SIG_HANDLER_TYPE)
 #define ON_WM_MEASUREITEM() AFX_ON_WM(WM_MEASUREITEM, viMEASUREITEM, OnMeasureItem)
 #define ON_WM_DELETEITEM() AFX_ON_WM(WM_DELETEITEM, viDELETEITEM, OnDeleteItem)
 #define ON_WM_COMPAREITEM() AFX_ON_WM(WM_COMPAREITEM, iiCOMPAREITEM, OnCompareItem)
+#define ON_WM_MDIACTIVATE() AFX_ON_WM(WM_MDIACTIVATE, vbWW, OnMDIActivate)

@@ -72,7 +72,7 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
     return TRUE;
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+LPCSTR CFrameWnd::LoadTitleAndClass(UINT nIDResource) {
     m_nIDHelp = nIDResource;
     // The frame's title is the first field of its string (a document string's window title).
     CString fullString;
@@ -82,7 +82,11 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     }
     CWinApp* pApp = AfxGetApp();
     const HICON hIcon = pApp ? pApp->LoadIcon(nIDResource) : 0;
-    LPCSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(0, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1), hIcon);
+    return AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(0, IDC_ARROW), (HBRUSH)(COLOR_WINDOW + 1), hIcon);
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    LPCSTR lpszClass = LoadTitleAndClass(nIDResource);
     if (!Create(lpszClass, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0,
                 pContext))
         return FALSE;

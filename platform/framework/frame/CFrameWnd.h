@@ -127,6 +127,9 @@ public:
 protected:
     // Makes what fills the frame: the view of the creation context.
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    // LoadFrame's first step: the title from the string of the id, and the
+    // window class with the icon of the id.
+    LPCSTR LoadTitleAndClass(UINT nIDResource);
     // Frames are made with new (or by their class record) and go with their window.
     void PostNcDestroy() override;
 

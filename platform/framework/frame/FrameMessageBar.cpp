@@ -11,6 +11,9 @@ namespace {
 UINT promptOf(UINT nItemID, UINT nFlags) {
     if (nFlags & (MF_POPUP | MF_SEPARATOR))
         return 0;
+    // The Window menu's document windows.
+    if (nItemID >= AFX_IDM_FIRST_MDICHILD)
+        return AFX_IDS_MDICHILD;
     // The system commands' prompts follow their commands: from 0xF000 in
     // steps of 0x10 to AFX_IDS_SCSIZE in steps of 1.
     if (nItemID >= 0xF000)

@@ -277,6 +277,12 @@ void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const {
     ::MapWindowPoints(m_hWnd, pwndTo ? pwndTo->m_hWnd : 0, reinterpret_cast<LPPOINT>(lpRect), 2);
 }
 
+void CWnd::CalcWindowRect(LPRECT lpClientRect, UINT) {
+    const DWORD dwStyle = GetStyle();
+    const BOOL bMenu = !(dwStyle & WS_CHILD) && ::GetMenu(m_hWnd) != 0;
+    ::AdjustWindowRectEx(lpClientRect, dwStyle, bMenu, GetExStyle());
+}
+
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     CRect rcWindow;
     GetWindowRect(&rcWindow);
@@ -636,3 +642,4 @@ int CWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT lpCompareItemStruct) {
         return (int)lResult;
     return (int)Default();
 }
+void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }

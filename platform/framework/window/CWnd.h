@@ -104,6 +104,10 @@ public:
     void ScreenToClient(LPRECT lpRect) const;
     void MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const;
     void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const;
+    // Turns a client rectangle into the window rectangle that has it, with
+    // the window's frame, caption and (for a top-level window) menu bar.
+    enum AdjustType { adjustBorder = 0, adjustOutside = 1 };
+    virtual void CalcWindowRect(LPRECT lpClientRect, UINT nAdjustType = adjustBorder);
     // Centres the window: a child in its parent's client area, a pop-up over
     // its owner (or pAlternateOwner), or with no owner on the screen; a
     // pop-up is kept on the screen.
@@ -274,6 +278,7 @@ public:
     void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     void OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT lpDeleteItemStruct);
     int OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT lpCompareItemStruct);
+    void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);

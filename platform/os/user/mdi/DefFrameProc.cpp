@@ -23,16 +23,14 @@ bool command(HWND client, WPARAM id, LPARAM lParam) {
     MdiClientState* s = mdiClientState(client);
     if (!s)
         return false;
-    if (id >= 0xF000) {
+    if (id < s->firstChildId || id > s->firstChildId + kListedChildren) {
         // The boxes of a maximised child in the menu bar.
         HWND child = IsZoomed(s->maximized) ? s->maximized : HWND(0);
-        if (!child)
+        if (id < 0xF000 || !child)
             return false;
         SendMessage(child, WM_SYSCOMMAND, id, lParam);
         return true;
     }
-    if (id < s->firstChildId || id > s->firstChildId + kListedChildren)
-        return false;
     const std::vector<HWND>& children = listedChildren(client);
     size_t index = id - s->firstChildId;
     if (index >= children.size() || index >= kListedChildren)

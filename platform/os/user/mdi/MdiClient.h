@@ -58,7 +58,8 @@ struct MdiClientState {
 
     MdiClientState() = default;
     // Takes the boxes out of the frame's menu bar (it does not own the
-    // child's system menu) and frees their bitmaps.
+    // child's system menu) and the list out of the Window menu, and frees
+    // the boxes' bitmaps.
     ~MdiClientState();
     MdiClientState(const MdiClientState&) = delete;
     MdiClientState& operator=(const MdiClientState&) = delete;
@@ -123,6 +124,8 @@ void takeMaximizedButtonsAway(MdiClientState& state);
 
 // The Window menu (MdiWindowMenu.cpp).
 void updateWindowMenuList(HWND client);
+// Takes the list (and the separator it added) out of the menu it is in.
+void takeWindowMenuListAway(MdiClientState& state);
 LRESULT setMdiMenu(HWND client, WPARAM refreshOnly, LPARAM menus);
 // The first child id past the listed ones: "More Windows..."
 inline constexpr UINT kListedChildren = 9;

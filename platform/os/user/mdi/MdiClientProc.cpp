@@ -127,6 +127,13 @@ LRESULT mdiClientWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (LOWORD(wParam) == WM_DESTROY)
             mdiChildLeaving(hwnd, HWND(LOWORD(lParam)));
         return 0;
+    case WM_DESTROY:
+        // The frame's menus outlive the client: they get back what it put in.
+        if (MdiClientState* s = mdiClientState(hwnd)) {
+            takeMaximizedButtonsAway(*s);
+            takeWindowMenuListAway(*s);
+        }
+        return 0;
     case WM_SETFOCUS:
         if (MdiClientState* s = mdiClientState(hwnd); s && IsWindow(s->active))
             SetFocus(s->active);

@@ -112,6 +112,7 @@ void takeMaximizedButtonsAway(MdiClientState& s) {
 
 MdiClientState::~MdiClientState() {
     takeMaximizedButtonsAway(*this);
+    takeWindowMenuListAway(*this);
     if (systemBoxBitmap)
         DeleteObject(systemBoxBitmap);
     if (restoreBitmap)

@@ -19,8 +19,15 @@ bool isListItem(const MdiClientState& s, UINT id) {
     return id >= s.firstChildId && id <= s.firstChildId + kListedChildren;
 }
 
-// Takes the list (and the separator it added) out of the menu it is in.
-void removeList(MdiClientState& s) {
+std::string itemText(size_t index, HWND child) {
+    char title[256] = {};
+    GetWindowText(child, title, INT(sizeof title));
+    return "&" + std::to_string(index + 1) + " " + title;
+}
+
+} // namespace
+
+void takeWindowMenuListAway(MdiClientState& s) {
     HMENU menu = s.listedIn;
     s.listedIn = 0;
     bool separator = s.listSeparator;
@@ -39,20 +46,12 @@ void removeList(MdiClientState& s) {
         RemoveMenu(menu, UINT(first - 1), MF_BYPOSITION);
 }
 
-std::string itemText(size_t index, HWND child) {
-    char title[256] = {};
-    GetWindowText(child, title, INT(sizeof title));
-    return "&" + std::to_string(index + 1) + " " + title;
-}
-
-} // namespace
-
 void updateWindowMenuList(HWND client) {
     MdiClientState* s = mdiClientState(client);
     if (!s)
         return;
     const std::vector<HWND> children = listedChildren(client);
-    removeList(*s);
+    takeWindowMenuListAway(*s);
     HMENU menu = s->windowMenu;
     if (!menu || !menuFromHandle(menu) || children.empty())
         return;
@@ -82,7 +81,7 @@ LRESULT setMdiMenu(HWND client, WPARAM refreshOnly, LPARAM menus) {
     if ((frameMenu && !menuFromHandle(frameMenu)) || (windowMenu && !menuFromHandle(windowMenu)))
         return 0;
     if (windowMenu) {
-        removeList(*s);
+        takeWindowMenuListAway(*s);
         s->windowMenu = windowMenu;
     }
     if (frameMenu && frameMenu != old) {

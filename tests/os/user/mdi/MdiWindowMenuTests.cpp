@@ -95,4 +95,22 @@ TEST_F(MdiWindowMenuTest, SetMenuMovesTheListAndTheBoxesToAnotherMenu) {
     EXPECT_EQ(GetSubMenu(menuBar, 0), GetSystemMenu(one, FALSE));
 }
 
+TEST_F(MdiWindowMenuTest, MenusThatOutliveTheFrameGetBackWhatTheClientPutInThem) {
+    // A menu the program keeps, as a document type keeps its menu.
+    HMENU kept = CreateMenu();
+    HMENU keptWindow = CreatePopupMenu();
+    AppendMenu(keptWindow, MF_STRING, 8, "&Tile");
+    AppendMenu(kept, MF_POPUP, UINT(keptWindow), "&Window");
+    SendMessage(client, WM_MDISETMENU, FALSE, MAKELPARAM(kept, keptWindow));
+    HWND one = newChild("One");
+    SendMessage(client, WM_MDIMAXIMIZE, one, 0);
+    ASSERT_EQ(GetMenuItemCount(kept), 3);
+    // The frame gives its own bar back before it goes, as frames do.
+    SetMenu(frame, menuBar);
+    DestroyWindow(frame);
+    EXPECT_EQ(GetMenuItemCount(kept), 1) << "the boxes left";
+    EXPECT_EQ(itemsOf(keptWindow), (Items{"&Tile 8"})) << "the list left";
+    DestroyMenu(kept);
+}
+
 } // namespace
