@@ -33,6 +33,10 @@ bool command(HWND client, WPARAM id, LPARAM lParam) {
     }
     const std::vector<HWND>& children = listedChildren(client);
     size_t index = id - s->firstChildId;
+    if (index == kListedChildren && children.size() > kListedChildren) {
+        chooseMoreMdiWindows(client);
+        return true;
+    }
     if (index >= children.size() || index >= kListedChildren)
         return false;
     HWND child = children[index];

@@ -8,7 +8,8 @@
 // activation and the next and previous child in MdiActivation.cpp; cascade,
 // tile and the icons in MdiArrangement.cpp; the maximised child's boxes in
 // the frame's menu bar and the joined title in MdiMaximized.cpp; the Window
-// menu's list in MdiWindowMenu.cpp; the default procedures of the frame and
+// menu's list in MdiWindowMenu.cpp and its More Windows dialog in
+// MoreWindowsDialog.cpp; the default procedures of the frame and
 // the children in DefFrameProc.cpp and DefMDIChildProc.cpp; their keys in
 // MdiSysAccel.cpp.
 #pragma once
@@ -129,5 +130,7 @@ void takeWindowMenuListAway(MdiClientState& state);
 LRESULT setMdiMenu(HWND client, WPARAM refreshOnly, LPARAM menus);
 // The first child id past the listed ones: "More Windows..."
 inline constexpr UINT kListedChildren = 9;
+// "More Windows...": a dialog offers every child (MoreWindowsDialog.cpp).
+void chooseMoreMdiWindows(HWND client);
 
 } // namespace user

@@ -62,6 +62,23 @@ TEST_F(MdiWindowMenuTest, PastNineChildrenTheRestAreOfferedAsMoreWindows) {
         EXPECT_NE(item.front(), '*') << item;
 }
 
+TEST_F(MdiWindowMenuTest, MoreWindowsOffersEveryChildAndActivatesTheOneChosen) {
+    std::vector<HWND> doc = newChildren(11);
+    ShowWindow(doc[9], SW_SHOWMINNOACTIVE);
+    // The list starts on the active window, the eleventh; one line up is the tenth.
+    press(VK_UP);
+    press(VK_RETURN);
+    SendMessage(frame, WM_COMMAND, kFirstChild + 9, 0);
+    EXPECT_EQ(active(), doc[9]);
+    EXPECT_FALSE(IsIconic(doc[9])) << "restored from its icon";
+    EXPECT_EQ(FindWindow(nullptr, "Select Window"), 0);
+
+    press(VK_HOME);
+    press(VK_ESCAPE);
+    SendMessage(frame, WM_COMMAND, kFirstChild + 9, 0);
+    EXPECT_EQ(active(), doc[9]) << "cancelled";
+}
+
 TEST_F(MdiWindowMenuTest, SetMenuMovesTheListAndTheBoxesToAnotherMenu) {
     HMENU otherBar = CreateMenu();
     HMENU otherWindow = CreatePopupMenu();
