@@ -90,6 +90,10 @@ public:
     void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu) { note("menuselect", nItemID, nFlags, hSysMenu); }
     void OnEnterIdle(UINT nWhy, CWnd* pWho) { record() = "enteridle " + std::to_string(nWhy) + " " + handleOf(pWho); }
     void OnActivateApp(BOOL bActive, HTASK hTask) { note("activateapp", bActive, hTask); }
+    void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
+        record() =
+            "mdiactivate " + std::to_string(bActivate) + " " + handleOf(pActivateWnd) + " " + handleOf(pDeactivateWnd);
+    }
     BOOL OnQueryNewPalette() {
         note("querynewpalette");
         return TRUE;
@@ -125,6 +129,7 @@ ON_WM_MENUSELECT()
 ON_WM_ENTERIDLE()
 ON_WM_ACTIVATEAPP()
 ON_WM_QUERYNEWPALETTE()
+ON_WM_MDIACTIVATE()
 END_MESSAGE_MAP()
 
 // The object has no window: no handler here reaches the default handling.
@@ -174,6 +179,7 @@ TEST_F(MessageSignatureTest, EachSignatureDecodesItsParametersAndAnswersItsResul
         {WM_ENTERIDLE, MSGF_MENU, MAKELPARAM(0x1234, 0), 0, "enteridle 2 4660"},
         {WM_ACTIVATEAPP, 1, MAKELPARAM(0x0666, 0), 0, "activateapp 1 1638"},
         {WM_QUERYNEWPALETTE, 0, 0, TRUE, "querynewpalette"},
+        {WM_MDIACTIVATE, FALSE, MAKELPARAM(0, 0x1234), 0, "mdiactivate 0 null 4660"},
     };
     CEveryHandler target;
     for (const Case& c : cases) {
