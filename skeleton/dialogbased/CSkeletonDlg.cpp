@@ -1,6 +1,6 @@
 #include "skeleton/dialogbased/CSkeletonDlg.h"
 
-#include "skeleton/dialogbased/CAboutDlg.h"
+#include "skeleton/about/CSkeletonAboutDlg.h"
 #include "skeleton/dialogbased/SkeletonIds.h"
 
 BEGIN_MESSAGE_MAP(CSkeletonDlg, CDialog)
@@ -37,7 +37,7 @@ void CSkeletonDlg::AppendAboutItem() {
 void CSkeletonDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     // The low four bits of a system command are the system's own.
     if (m_bAboutItem && (nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout;
+        CSkeletonAboutDlg dlgAbout(TRUE);
         dlgAbout.DoModal();
     } else {
         CDialog::OnSysCommand(nID, lParam);

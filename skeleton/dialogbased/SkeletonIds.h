@@ -4,8 +4,9 @@
 // Only preprocessor lines: the resource compiler reads this file too.
 #pragma once
 
+#include "skeleton/about/AboutBoxIds.h"
+
 #define IDR_MAINFRAME 128   // the program's icon
-#define IDD_ABOUTBOX 100    // the about box's template
 #define IDS_ABOUTBOX 101    // the text of the system menu's About item
 #define IDD_MAIN_DIALOG 102 // the main dialog's template
 #define IDM_ABOUTBOX 0x0010 // the About item's system command
