@@ -1,0 +1,3 @@
+#include "programs/avipreview/MainFrame.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)

@@ -1,0 +1,3 @@
+#include "programs/avipreview/TestDoc.h"
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)

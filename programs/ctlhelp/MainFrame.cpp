@@ -1,0 +1,3 @@
+#include "programs/ctlhelp/MainFrame.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)

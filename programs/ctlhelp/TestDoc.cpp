@@ -1,0 +1,3 @@
+#include "programs/ctlhelp/TestDoc.h"
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)

@@ -1,0 +1,3 @@
+#include "programs/dialogmode/MainFrame.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)

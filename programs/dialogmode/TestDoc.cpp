@@ -1,0 +1,3 @@
+#include "programs/dialogmode/TestDoc.h"
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)

@@ -1,0 +1,3 @@
+#include "programs/dyndialog/MainFrame.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)

@@ -1,0 +1,3 @@
+#include "programs/dyndialog/TestDoc.h"
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)

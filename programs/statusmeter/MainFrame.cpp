@@ -1,0 +1,3 @@
+#include "programs/statusmeter/MainFrame.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)

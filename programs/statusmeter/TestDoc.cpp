@@ -1,0 +1,3 @@
+#include "programs/statusmeter/TestDoc.h"
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)

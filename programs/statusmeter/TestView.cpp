@@ -1,0 +1,5 @@
+#include "programs/statusmeter/TestView.h"
+
+IMPLEMENT_DYNCREATE(CTestView, CView)
+
+void CTestView::OnDraw(CDC*) {}

@@ -1,0 +1,88 @@
+// The program's own application class with what a scenario needs that the
+// user's screen does not show: answers for the file-name prompt (the file
+// dialog's place, which otherwise answers "cancelled"), a record of the
+// prompts asked, and the lock-key indicators of the status bar as they were
+// after each idle update.
+//
+// Made on the test's stack before runScript, it is the application the run
+// starts (the last one made); the program's theApp is current again once it
+// is gone.
+#pragma once
+
+#include "platform/framework/afxwin.h"
+#include "platform/os/windows.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace skeletontest {
+
+struct FilePrompt {
+    bool open; // the open dialog's place, else the save dialog's
+    std::string startName;
+};
+
+template <class TApp> class ScenarioApp : public TApp {
+public:
+    // Names, in the Windows directory, for the next prompts; an empty name
+    // answers "cancelled", and so does a prompt once the names have run out.
+    std::deque<std::string> fileNames;
+    std::vector<FilePrompt> prompts;
+    // The indicators of the lock keys that were on ("CAP NUM SCRL"), each
+    // time they changed.
+    std::vector<std::string> indicatorStates;
+
+    static std::string windowsDirectory() {
+        char directory[260] = {};
+        ::GetWindowsDirectory(directory, (INT)sizeof(directory));
+        return directory;
+    }
+
+    BOOL DoPromptFileName(CString& fileName, UINT, BOOL bOpenFileDialog, CDocTemplate*) override {
+        prompts.push_back({bOpenFileDialog != FALSE, std::string((LPCSTR)fileName)});
+        if (fileNames.empty())
+            return FALSE;
+        const std::string name = fileNames.front();
+        fileNames.pop_front();
+        if (name.empty())
+            return FALSE;
+        fileName = (windowsDirectory() + "/" + name).c_str();
+        return TRUE;
+    }
+
+    BOOL OnIdle(LONG lCount) override {
+        const BOOL bMore = TApp::OnIdle(lCount);
+        if (lCount == 0)
+            RecordIndicators();
+        return bMore;
+    }
+
+private:
+    void RecordIndicators() {
+        CWnd* pMain = this->m_pMainWnd;
+        CWnd* pBar = pMain ? pMain->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE) : nullptr;
+        if (!pBar || !pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)))
+            return;
+        auto* pStatusBar = static_cast<CStatusBar*>(pBar);
+        std::string state;
+        const struct {
+            UINT nID;
+            const char* name;
+        } indicators[] = {{ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, "NUM"}, {ID_INDICATOR_SCRL, "SCRL"}};
+        for (const auto& indicator : indicators) {
+            const int nIndex = pStatusBar->CommandToIndex(indicator.nID);
+            if (nIndex < 0)
+                continue;
+            UINT nID = 0, nStyle = 0;
+            int cxWidth = 0;
+            pStatusBar->GetPaneInfo(nIndex, nID, nStyle, cxWidth);
+            if (!(nStyle & SBPS_DISABLED))
+                state += state.empty() ? indicator.name : std::string(" ") + indicator.name;
+        }
+        if (indicatorStates.empty() || indicatorStates.back() != state)
+            indicatorStates.push_back(state);
+    }
+};
+
+} // namespace skeletontest
