@@ -21,6 +21,16 @@ namespace skeletontest {
 struct FilePrompt {
     bool open; // the open dialog's place, else the save dialog's
     std::string startName;
+    std::string defaultExt; // the extension of the prompt's document type
+};
+
+// A window as it was being made: its class, its id (a child's), the class
+// of its parent, and whether its top-level window was on the screen then.
+struct MadeWindow {
+    std::string className;
+    int id = 0;
+    std::string parentClass;
+    bool topLevelVisible = false;
 };
 
 template <class TApp> class ScenarioApp : public TApp {
@@ -32,6 +42,8 @@ public:
     // The indicators of the lock keys that were on ("CAP NUM SCRL"), each
     // time they changed.
     std::vector<std::string> indicatorStates;
+    // Every window made while the program ran.
+    static inline std::vector<MadeWindow> madeWindows;
 
     static std::string windowsDirectory() {
         char directory[260] = {};
@@ -39,8 +51,25 @@ public:
         return directory;
     }
 
-    BOOL DoPromptFileName(CString& fileName, UINT, BOOL bOpenFileDialog, CDocTemplate*) override {
-        prompts.push_back({bOpenFileDialog != FALSE, std::string((LPCSTR)fileName)});
+    BOOL InitInstance() override {
+        madeWindows.clear();
+        s_hook = ::SetWindowsHookEx(WH_CBT, RecordMadeWindow, 0, 0);
+        return Start();
+    }
+
+    // The program's start; a test may start it otherwise.
+    virtual BOOL Start() { return TApp::InitInstance(); }
+
+    int ExitInstance() override {
+        ::UnhookWindowsHookEx(s_hook);
+        return TApp::ExitInstance();
+    }
+
+    BOOL DoPromptFileName(CString& fileName, UINT, BOOL bOpenFileDialog, CDocTemplate* pTemplate) override {
+        CString defaultExt;
+        if (pTemplate)
+            pTemplate->GetDocString(defaultExt, CDocTemplate::filterExt);
+        prompts.push_back({bOpenFileDialog != FALSE, std::string((LPCSTR)fileName), std::string((LPCSTR)defaultExt)});
         if (fileNames.empty())
             return FALSE;
         const std::string name = fileNames.front();
@@ -59,6 +88,31 @@ public:
     }
 
 private:
+    static inline HHOOK s_hook = 0;
+
+    static std::string classOf(HWND hWnd) {
+        char name[64] = {};
+        ::GetClassName(hWnd, name, (INT)sizeof(name));
+        return name;
+    }
+
+    static LRESULT RecordMadeWindow(INT code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND) {
+            const CREATESTRUCT* lpcs = user::pointerFromParam<CBT_CREATEWND>(lParam)->lpcs;
+            MadeWindow made;
+            made.className = classOf((HWND)wParam);
+            made.id = (lpcs->style & WS_CHILD) ? (int)(UINT)lpcs->hMenu : 0;
+            if (HWND hWndTop = lpcs->hwndParent) {
+                made.parentClass = classOf(hWndTop);
+                while (::GetParent(hWndTop))
+                    hWndTop = ::GetParent(hWndTop);
+                made.topLevelVisible = ::IsWindowVisible(hWndTop) != FALSE;
+            }
+            madeWindows.push_back(made);
+        }
+        return ::CallNextHookEx(s_hook, code, wParam, lParam);
+    }
+
     void RecordIndicators() {
         CWnd* pMain = this->m_pMainWnd;
         CWnd* pBar = pMain ? pMain->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE) : nullptr;

@@ -476,4 +476,34 @@ TEST(SIXTEEN_PROGRAM_SUITE, ExitClosesTheProgramEachWay) {
     }
 }
 
+TEST(SIXTEEN_PROGRAM_SUITE, AFrameWithoutItsToolBarBitmapIsNeverMadeAndTheProgramEnds) {
+    if (program().multipleDocument || !program().bars)
+        GTEST_SKIP() << "a single-document frame with bars";
+    // The program's classes from a resource id that has nothing: no menu,
+    // no title and no tool-bar bitmap.
+    struct WithoutResources : App {
+        BOOL Start() override {
+            auto* pTemplate =
+                new CSingleDocTemplate(999, CRuntimeClass::FromName("CTestDoc"), CRuntimeClass::FromName("CMainFrame"),
+                                       CRuntimeClass::FromName("CTestView"));
+            AddDocTemplate(pTemplate);
+            // File New's step, which the menu would offer if the template had a document string.
+            pTemplate->OpenDocumentFile(nullptr);
+            return TRUE;
+        }
+    } app;
+    const ProgramRun failed = run(dumpAt(1) + "key Enter\n");
+    expectCleanEnd(failed); // no window is left waiting, and nothing leaked
+    const auto dumps = dumpsOf(failed, 1);
+    EXPECT_NE(findWindow(dumps[0], "Failed to create an empty document."), nullptr) << textsOf(dumps[0]);
+    EXPECT_EQ(mainFrame(dumps[0]), nullptr);
+    bool madeToolBar = false, madeStatusBar = false;
+    for (const auto& made : App::madeWindows) {
+        madeToolBar = madeToolBar || made.id == kToolBar;
+        madeStatusBar = madeStatusBar || made.id == kStatusBar;
+    }
+    EXPECT_TRUE(madeToolBar);
+    EXPECT_FALSE(madeStatusBar) << "the steps after the failed one are not taken";
+}
+
 } // namespace
