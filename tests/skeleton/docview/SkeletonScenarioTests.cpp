@@ -3,6 +3,7 @@
 // it drives the program linked there and checks it against its row of
 // DocViewPrograms.h. Every run checks for leaked handles (--check-leaks
 // makes a leak exit 4).
+#include "skeleton/docview/SkeletonBars.h"
 #include "tests/host/PngFile.h"
 #include "tests/skeleton/docview/DocViewPrograms.h"
 #include "tests/skeleton/docview/ScenarioApp.h"
@@ -143,12 +144,16 @@ bool platformHasClass(const char* className) {
     if (program().aboutHasEditField && !platformHasClass("Edit"))                                                      \
     GTEST_SKIP() << "the about box's edit field needs the edit control"
 
-// The tool bar's about button, the tenth of ten: after its margin, seven
-// buttons and two gaps.
-POINT aboutButtonCentre(const DumpedWindow& toolBar) {
+// The centre of the tool bar's button at index (of the ten, gaps counted),
+// as a script's click: after the bar's margin, the buttons of 24 pixels and
+// the gaps of 8 before it.
+std::string clickOnButton(const DumpedWindow& toolBar, int index) {
     constexpr int kMargin = 8, kButton = 24, kGap = 8, kTop = 3, kButtonHeight = 22;
-    const int left = kMargin + 7 * kButton + 2 * kGap;
-    return POINT{(INT)(toolBar.left + left + kButton / 2), (INT)(toolBar.top + kTop + kButtonHeight / 2)};
+    int left = kMargin;
+    for (int i = 0; i < index; ++i)
+        left += skeleton::buttons[i] == ID_SEPARATOR ? kGap : kButton;
+    return "click " + std::to_string(toolBar.left + left + kButton / 2) + " " +
+           std::to_string(toolBar.top + kTop + kButtonHeight / 2) + "\n";
 }
 
 TEST(SIXTEEN_PROGRAM_SUITE, StartsWithItsTitleMenusAndBarsAroundTheView) {
@@ -202,9 +207,7 @@ TEST(SIXTEEN_PROGRAM_SUITE, AboutBoxOpensFromTheHelpMenuAndTheToolBarAndClosesEa
     };
     if (program().bars) {
         ASSERT_NE(toolBar, nullptr);
-        const POINT about = aboutButtonCentre(*toolBar);
-        cases.push_back(
-            {"tool bar", "click " + std::to_string(about.x) + " " + std::to_string(about.y) + "\n", "key Enter\n"});
+        cases.push_back({"tool bar", clickOnButton(*toolBar, 9), "key Enter\n"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,6 +357,31 @@ TEST(SIXTEEN_PROGRAM_SUITE, AcceleratorsReachFileOpenSaveAndNew) {
     const std::string saved = pressed.windowsDirectory + "/saved.tst";
     ASSERT_TRUE(std::filesystem::exists(saved));
     EXPECT_EQ(std::filesystem::file_size(saved), 0u);
+}
+
+TEST(SIXTEEN_PROGRAM_SUITE, TheToolBarsFileButtonsReachFileOpenSaveAndNew) {
+    if (!program().bars)
+        GTEST_SKIP() << "no tool bar";
+    const auto startDumps = dumpsOf(run(dumpAt(1) + "key Alt+F4\n"), 1);
+    const DumpedWindow* frame = mainFrame(startDumps[0]);
+    ASSERT_NE(frame, nullptr);
+    const DumpedWindow* toolBar = childWithId(startDumps[0], *frame, kToolBar);
+    ASSERT_NE(toolBar, nullptr);
+    App app;
+    app.fileNames = {"", "saved.tst"};
+    const ProgramRun clicked = run(clickOnButton(*toolBar, 1) + clickOnButton(*toolBar, 2) + dumpAt(1) +
+                                   clickOnButton(*toolBar, 0) + dumpAt(2) + "key Alt+F4\n");
+    expectCleanEnd(clicked);
+    const auto dumps = dumpsOf(clicked, 2);
+    ASSERT_EQ(app.prompts.size(), 2u);
+    EXPECT_TRUE(app.prompts[0].open);
+    EXPECT_FALSE(app.prompts[1].open);
+    const char* titles[] = {"saved.tst", "Untitled"};
+    for (size_t i = 0; i < dumps.size(); ++i) {
+        const DumpedWindow* shown = mainFrame(dumps[i]);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->text, titleWith(titles[i])) << i;
+    }
 }
 
 TEST(SIXTEEN_PROGRAM_SUITE, TheRecentFileListIsKeptAcrossRuns) {
