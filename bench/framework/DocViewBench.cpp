@@ -3,16 +3,14 @@
 // application's handler takes it; and one idle-time update of a frame with
 // a tool bar of ten buttons and a status bar of four panes, against setting
 // the same button and pane states directly.
+#include "bench/support/BenchPlatform.h"
 #include "platform/framework/afxwin.h"
-#include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
 #include "tests/framework/FrameworkTestIds.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace resources {
 extern const kernel::ResourceModuleData docviewbench;
@@ -71,20 +69,11 @@ END_MESSAGE_MAP()
 // The platform on the headless host with a single-document program started
 // once for all benchmarks.
 struct Platform {
-    host::HeadlessHost host{800, 600};
+    sixteen::bench::BenchPlatform platform{{.program = &resources::docviewbench, .framework = &resources::framework}};
     CBenchApp app;
     CBenchFrame* frame = nullptr;
 
     Platform() {
-        host::setCurrent(&host);
-        kernel::StartupInfo info;
-        info.windowsDirectory = (std::filesystem::temp_directory_path() / "sixteen-docview-bench").string();
-        info.moduleFileName = info.windowsDirectory + "/docview_bench";
-        info.program = &resources::docviewbench;
-        info.framework = &resources::framework;
-        kernel::startup(info);
-        gdi::startup();
-        user::startup();
         AfxWinInit(kernel::programInstance(), 0, const_cast<LPSTR>(""), SW_SHOWNORMAL);
         app.AddDocTemplate(new CSingleDocTemplate(IDR_TESTFRAME, RUNTIME_CLASS(CBenchDoc), RUNTIME_CLASS(CBenchFrame),
                                                   RUNTIME_CLASS(CBenchView)));
@@ -94,10 +83,6 @@ struct Platform {
     ~Platform() {
         app.CloseAllDocuments(FALSE);
         AfxWinTerm();
-        user::shutdown();
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
     }
 };
 

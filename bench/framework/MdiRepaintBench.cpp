@@ -3,8 +3,8 @@
 // tiled document windows with their captions, frames and views (each view
 // writes a line of text), presented to the host; against memcpy of the
 // whole screen, the least that showing a new screen costs.
+#include "bench/support/BenchPlatform.h"
 #include "platform/framework/afxwin.h"
-#include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 namespace resources {
@@ -59,21 +58,12 @@ END_MESSAGE_MAP()
 // The platform on the headless host with the program started once: the
 // frame covering the screen and four documents tiled in it.
 struct Platform {
-    host::HeadlessHost host{800, 600};
+    sixteen::bench::BenchPlatform platform{{.program = &resources::mdibench, .framework = &resources::framework}};
     CWinApp app;
     CBenchFrame* frame = nullptr;
     std::vector<CBenchView*> views;
 
     Platform() {
-        host::setCurrent(&host);
-        kernel::StartupInfo info;
-        info.windowsDirectory = (std::filesystem::temp_directory_path() / "sixteen-mdi-bench").string();
-        info.moduleFileName = info.windowsDirectory + "/mdi_bench";
-        info.program = &resources::mdibench;
-        info.framework = &resources::framework;
-        kernel::startup(info);
-        gdi::startup();
-        user::startup();
         AfxWinInit(kernel::programInstance(), 0, const_cast<LPSTR>(""), SW_SHOWNORMAL);
         auto* pTemplate = new CMultiDocTemplate(IDR_MDIDOC, RUNTIME_CLASS(CBenchDoc), RUNTIME_CLASS(CMDIChildWnd),
                                                 RUNTIME_CLASS(CBenchView));
@@ -100,10 +90,6 @@ struct Platform {
         if (app.m_pMainWnd)
             app.m_pMainWnd->DestroyWindow();
         AfxWinTerm();
-        user::shutdown();
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
     }
 };
 
@@ -131,7 +117,7 @@ void FullRepaintOfAnMdiFrameWithFourChildren(benchmark::State& state) {
 BENCHMARK(FullRepaintOfAnMdiFrameWithFourChildren);
 
 void MemcpyOfTheScreen(benchmark::State& state) {
-    const host::Surface& screen = platform().host.screen();
+    const host::Surface& screen = platform().platform.host().screen();
     const size_t bytes = size_t(screen.pitch) * size_t(screen.height);
     std::vector<uint8_t> copy(bytes);
     for (auto _ : state) {

@@ -1,15 +1,13 @@
 // SendMessage through three levels of message maps against a direct virtual
 // call of the same work: a user message whose handler is in the grandparent
 // class's map, and a mouse message whose handler takes the decoded point.
+#include "bench/support/BenchPlatform.h"
 #include "platform/framework/afxwin.h"
-#include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace resources {
 extern const kernel::ResourceModuleData frameworkbench;
@@ -56,30 +54,17 @@ class BenchApp : public CWinApp {};
 
 // The platform on the headless host, started once for all benchmarks.
 struct Platform {
-    host::HeadlessHost host{800, 600};
+    sixteen::bench::BenchPlatform platform{{.program = &resources::frameworkbench, .framework = &resources::framework}};
     BenchApp app;
     CChild window;
 
     Platform() {
-        host::setCurrent(&host);
-        kernel::StartupInfo info;
-        info.windowsDirectory = (std::filesystem::temp_directory_path() / "sixteen-framework-bench").string();
-        info.moduleFileName = info.windowsDirectory + "/framework_bench";
-        info.program = &resources::frameworkbench;
-        info.framework = &resources::framework;
-        kernel::startup(info);
-        gdi::startup();
-        user::startup();
         AfxWinInit(kernel::programInstance(), 0, const_cast<LPSTR>(""), SW_SHOWNORMAL);
         window.CreateEx(0, nullptr, "bench", WS_POPUP, 0, 0, 100, 100, 0, 0);
     }
     ~Platform() {
         window.DestroyWindow();
         AfxWinTerm();
-        user::shutdown();
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
     }
 };
 

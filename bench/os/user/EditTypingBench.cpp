@@ -7,7 +7,7 @@
 // The reference in the same run is the least a typed character costs to
 // show: the character added to a string and its line drawn again with
 // TextOut in a window's DC.
-#include "platform/host/headless/HeadlessHost.h"
+#include "bench/support/BenchPlatform.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
@@ -20,13 +20,9 @@
 namespace {
 
 struct Platform {
-    host::HeadlessHost host{800, 600};
+    sixteen::bench::BenchPlatform platform;
     HWND owner = 0;
     Platform() {
-        host::setCurrent(&host);
-        kernel::startup({});
-        gdi::startup();
-        user::startup();
         WNDCLASS wc{};
         wc.lpfnWndProc = DefWindowProc;
         wc.lpszClassName = "BenchOwner";
@@ -36,13 +32,7 @@ struct Platform {
             CreateWindow("BenchOwner", "Typing", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, 0, 0, 0, nullptr);
         UpdateWindow(owner);
     }
-    ~Platform() {
-        DestroyWindow(owner);
-        user::shutdown();
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
-    }
+    ~Platform() { DestroyWindow(owner); }
 };
 
 Platform& platform() {

@@ -3,7 +3,7 @@
 // sorted container of the same texts and order costs (std::multiset with
 // the same compare). The growth from 1,000 to 10,000 lines shows whether
 // the box stays near n log n.
-#include "platform/host/headless/HeadlessHost.h"
+#include "bench/support/BenchPlatform.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
@@ -19,22 +19,13 @@
 namespace {
 
 struct Platform {
-    host::HeadlessHost host{640, 480};
-    HWND frame = 0;
-    Platform() {
-        host::setCurrent(&host);
-        kernel::startup({});
-        gdi::startup();
-        user::startup();
-        frame = CreateWindow("static", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, 0, 0, 0, nullptr);
-    }
+    sixteen::bench::BenchPlatform platform{{.width = 640, .height = 480}};
+    HWND frame = CreateWindow("static", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 300, 0, 0, 0, nullptr);
 };
 
-// Kept to the end of the process: the font cache the lines are measured
-// with is a process-wide static made after it, and would go first.
 Platform& platform() {
-    static Platform* p = new Platform;
-    return *p;
+    static Platform p;
+    return p;
 }
 
 // Lines in no order, as a program reads them: words of mixed case from a

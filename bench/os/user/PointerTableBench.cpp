@@ -1,7 +1,7 @@
 // The pointer tokens of message parameters, as SendMessage uses them: a
 // pointer packed and unpacked again, against one lookup in a plain hash map
 // of the same pointers, the least a table of pointers can cost.
-#include "platform/host/headless/HeadlessHost.h"
+#include "bench/support/BenchPlatform.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
@@ -14,24 +14,8 @@
 
 namespace {
 
-struct Platform {
-    host::HeadlessHost host{640, 480};
-    Platform() {
-        host::setCurrent(&host);
-        kernel::startup({});
-        gdi::startup();
-        user::startup();
-    }
-    ~Platform() {
-        user::shutdown();
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
-    }
-};
-
-Platform& platform() {
-    static Platform p;
+sixteen::bench::BenchPlatform& platform() {
+    static sixteen::bench::BenchPlatform p({.width = 640, .height = 480});
     return p;
 }
 

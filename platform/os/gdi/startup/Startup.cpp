@@ -3,6 +3,7 @@
 #include "platform/os/gdi/internal.h"
 #include "platform/os/gdi/objects/StockObjects.h"
 #include "platform/os/gdi/startup/GdiState.h"
+#include "platform/os/gdi/text/FontLibrary.h"
 
 #include <utility>
 
@@ -24,6 +25,7 @@ PixelFormat screenFormat() { return current ? current->screen.format() : PixelFo
 
 void startup() {
     shutdown();
+    makeFontLibrary();
     current = new GdiState(Surface::wrap(host::current().screen()));
     createStockObjects();
     if (current->screen.format() == PixelFormat::Indexed8)

@@ -209,6 +209,8 @@ std::unique_ptr<FontFace> makeFace(const FontChoice& choice) {
 
 } // namespace
 
+void makeFontLibrary() { library(); }
+
 FontFace& realizeFont(const FontChoice& choice) {
     Library& lib = library();
     auto it = lib.faces.find(choice);

@@ -20,4 +20,10 @@ class FontFace;
 // table gives it.
 FontFace& realizeFont(const FontChoice& choice);
 
+// Makes the cache now, empty, as the graphics layer starts. Statics go in
+// the reverse order of their making, so a static object that starts the
+// layer (a benchmark's platform) stops it, and the fonts that use these
+// faces, before the cache goes.
+void makeFontLibrary();
+
 } // namespace gdi
