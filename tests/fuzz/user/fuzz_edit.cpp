@@ -8,6 +8,7 @@
 // its text, and the lines it kept by updating are the lines it would make
 // afresh.
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/main/PlatformLifetime.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/controls/edit/EditControl.h"
@@ -300,12 +301,9 @@ void step(FuzzedDataProvider& in, HWND owner, HWND edit, host::HeadlessHost& hos
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     host::HeadlessHost host(320, 240);
-    host::setCurrent(&host);
     kernel::StartupInfo info;
     info.windowsDirectory = windowsDirectory();
-    kernel::startup(info);
-    gdi::startup();
-    user::startup();
+    sixteen::PlatformLifetime platform(host, info);
 
     WNDCLASS wc{};
     wc.lpfnWndProc = ownerProc;
@@ -331,9 +329,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     kernel::failNextAllocations(0);
     DestroyWindow(owner);
-    user::shutdown();
-    gdi::shutdown();
-    kernel::shutdown();
-    host::setCurrent(nullptr);
     return 0;
 }

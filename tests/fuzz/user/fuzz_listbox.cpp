@@ -4,6 +4,7 @@
 // destroys the box from inside them, as a program may.
 #include "platform/host/ScriptExit.h"
 #include "platform/host/headless/HeadlessHost.h"
+#include "platform/main/PlatformLifetime.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
@@ -18,14 +19,9 @@ namespace {
 
 struct Platform {
     host::HeadlessHost host{640, 480};
-    Platform() {
-        // Nothing but polls comes: the input never ends.
-        host.setPollLimit(0x7FFFFFFF);
-        host::setCurrent(&host);
-        kernel::startup({});
-        gdi::startup();
-        user::startup();
-    }
+    sixteen::PlatformLifetime lifetime{host, {}};
+    // Nothing but polls comes: the input never ends.
+    Platform() { host.setPollLimit(0x7FFFFFFF); }
 };
 
 // Never torn down: the process ends with the fuzzer.
