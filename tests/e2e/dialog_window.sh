@@ -1,9 +1,11 @@
-# What the end-to-end tests of dialogapp's real window share, sourced by
+# What the end-to-end tests of a program's real window share, sourced by
 # them once they run under their own X server: starting the program on the
-# SDL host, finding its window and the dialog's caption in an xwd shot of
-# the screen, and waiting for the program to end.
+# SDL host, finding its window and the caption of its top window in an xwd
+# shot of the screen, and waiting for the program to end.
 #
 # Before sourcing, set `program` (the executable) and `pixels` (xwd_pixels).
+# The host window is titled with the program's name.
+window_name="$(basename "$program")"
 
 # The dialog's caption bar: the window manager's active caption colour.
 caption_rgb=(${SIXTEEN_CAPTION_RGB:-0 0 128})
@@ -58,7 +60,7 @@ find_caption() {
   # window is looked up again until the dialog is drawn in a live one.
   for _ in $(seq 1 150); do
     kill -0 "$pid" 2> /dev/null || fail "the program ended before its dialog appeared"
-    window="$(xdotool search --onlyvisible --name '^dialogapp$' 2> /dev/null | tail -n 1 || true)"
+    window="$(xdotool search --onlyvisible --name "^$window_name\$" 2> /dev/null | tail -n 1 || true)"
     if [ -n "$window" ]; then
       caption="$(screen_caption || true)"
       geometry="$(xdotool getwindowgeometry --shell "$window" 2> /dev/null || true)"
@@ -66,7 +68,7 @@ find_caption() {
     fi
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window titled dialogapp appeared"
+  [ -n "$window" ] || fail "no window titled $window_name appeared"
   [ -n "$caption" ] || fail "no caption bar of colour ${caption_rgb[*]} on the screen"
   [ -n "$geometry" ] || fail "the window went away"
   read -r caption_x caption_y <<< "$caption"
