@@ -5,7 +5,7 @@
 // Keys: Up and Left scroll a line up, Down and Right a line down, Page Up
 // and Page Down a page, Home and End to the top and the bottom; releasing
 // the key ends with SB_ENDSCROLL. A key toward a disabled arrow does
-// nothing.
+// nothing. While it has the focus its thumb shows the focus frame.
 #include "platform/os/user/controls/scrollbar/ScrollBarControl.h"
 
 #include "platform/os/api/gdi.h"
@@ -179,8 +179,13 @@ LRESULT scrollBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP:
         endKeyScroll(hwnd, wParam);
         return 0;
+    case WM_SETFOCUS:
+        ScrollBar(hwnd, SB_CTL).redraw();
+        return 0;
     case WM_KILLFOCUS:
         endKeyScroll(hwnd, 0);
+        if (IsWindow(hwnd))
+            ScrollBar(hwnd, SB_CTL).redraw();
         return 0;
     case WM_ENABLE:
         ScrollBar(hwnd, SB_CTL).redraw();
