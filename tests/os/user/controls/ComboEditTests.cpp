@@ -381,6 +381,39 @@ TEST_F(ComboEditTest, OwnerDrawnLinesAreDrawnInTheCombosNameWhileTheEditShowsThe
     }
 }
 
+TEST_F(ComboEditTest, TheComboDrawsAroundItsEditNeverOverIt) {
+    for (DWORD kind : {DWORD(CBS_SIMPLE), DWORD(CBS_DROPDOWN)}) {
+        SCOPED_TRACE(kind == CBS_SIMPLE ? "simple" : "drop-down");
+        makeDialog(kind);
+        SendMessage(combo, CB_SETCURSEL, 0, 0);
+        SetFocus(GetDlgItem(dialog, IDOK));
+        SetFocus(combo); // the combo box draws itself as the focus comes
+        pumpDialog(dialog);
+        RECT e;
+        GetWindowRect(edit, &e);
+        const uint32_t frame = sysColor(COLOR_WINDOWFRAME);
+        if (kind == CBS_SIMPLE) {
+            // The edit's own border, all round.
+            const INT midX = INT((e.left + e.right) / 2), midY = INT((e.top + e.bottom) / 2);
+            EXPECT_EQ(pixel(midX, e.top), frame);
+            EXPECT_EQ(pixel(midX, e.bottom - 1), frame);
+            EXPECT_EQ(pixel(e.left, midY), frame);
+            EXPECT_EQ(pixel(e.right - 1, midY), frame);
+        } else {
+            // The combo's frame just outside the edit.
+            EXPECT_EQ(pixel(INT((e.left + e.right) / 2), e.top - 1), frame);
+            EXPECT_EQ(pixel(e.left - 1, INT((e.top + e.bottom) / 2)), frame);
+        }
+        // The selected text shows highlighted in the edit.
+        int highlighted = 0;
+        for (INT y = e.top; y < e.bottom; ++y)
+            for (INT x = e.left; x < e.right; ++x)
+                highlighted += pixel(x, y) == sysColor(COLOR_HIGHLIGHT);
+        EXPECT_GT(highlighted, 20);
+        DestroyWindow(dialog);
+    }
+}
+
 TEST_F(ComboEditTest, OnlyLabelsHaveLetters) {
     makeDialog(CBS_DROPDOWN);
     SendMessage(combo, CB_SETCURSEL, 0, 0);
