@@ -5,6 +5,8 @@
 // a control with the focus.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ScrollBarFixture.h"
 #include "platform/os/user/scroll/ScrollBarLayout.h"
 
@@ -232,4 +234,22 @@ TEST_F(ScrollBarLookTest, AFocusedControlFramesItsThumbAndTheFrameGoesWithTheFoc
     pump();
     look.thumbLine = 51;
     expectLook(bar, look);
+
+    // A size box shows neither the focus nor the disabled state: it stays
+    // a size box.
+    HWND box = makeScrollBar(owner, SBS_SIZEBOX | WS_TABSTOP, 100, 20, 17, 17, 52);
+    RECT r;
+    GetWindowRect(box, &r);
+    auto boxPixels = [&] {
+        std::vector<uint32_t> out;
+        for (INT y = r.top; y < r.bottom; ++y)
+            for (INT x = r.left; x < r.right; ++x)
+                out.push_back(pixel(x, y));
+        return out;
+    };
+    const std::vector<uint32_t> before = boxPixels();
+    SetFocus(box);
+    EnableWindow(box, FALSE);
+    pump();
+    EXPECT_EQ(boxPixels(), before);
 }

@@ -67,6 +67,13 @@ void paintSizeBox(HWND hwnd, HDC dc) {
         look.scrollThumb(rc);
 }
 
+// At once, after a change of the focus or the enabled state; a size box
+// looks the same either way, and is no bar to draw.
+void redrawBar(HWND hwnd) {
+    if (!isSizeBox(hwnd))
+        ScrollBar(hwnd, SB_CTL).redraw();
+}
+
 void paint(HWND hwnd, HDC dc) {
     if (isSizeBox(hwnd))
         paintSizeBox(hwnd, dc);
@@ -180,15 +187,15 @@ LRESULT scrollBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         endKeyScroll(hwnd, wParam);
         return 0;
     case WM_SETFOCUS:
-        ScrollBar(hwnd, SB_CTL).redraw();
+        redrawBar(hwnd);
         return 0;
     case WM_KILLFOCUS:
         endKeyScroll(hwnd, 0);
         if (IsWindow(hwnd))
-            ScrollBar(hwnd, SB_CTL).redraw();
+            redrawBar(hwnd);
         return 0;
     case WM_ENABLE:
-        ScrollBar(hwnd, SB_CTL).redraw();
+        redrawBar(hwnd);
         return 0;
     default:
         break;
