@@ -277,6 +277,14 @@ TEST_F(ComboEditTest, MouseChoosesALineInBothKinds) {
     EXPECT_FALSE(isDropped());
     EXPECT_EQ(selection(), 2);
     EXPECT_EQ(text(combo), "A4");
+    // The button closes what it dropped.
+    click(buttonX, buttonY);
+    pumpDialog(dialog);
+    ASSERT_TRUE(isDropped());
+    click(buttonX, buttonY);
+    pumpDialog(dialog);
+    EXPECT_FALSE(isDropped());
+    EXPECT_EQ(GetCapture(), 0);
     DestroyWindow(dialog);
 
     makeDialog(CBS_SIMPLE);
