@@ -15,6 +15,7 @@
 #include "platform/framework/controlbar/CToolBar.h"
 #include "platform/framework/controls/CButton.h"
 #include "platform/framework/controls/CComboBox.h"
+#include "platform/framework/controls/CEdit.h"
 #include "platform/framework/controls/CListBox.h"
 #include "platform/framework/controls/CScrollBar.h"
 #include "platform/framework/controls/CStatic.h"

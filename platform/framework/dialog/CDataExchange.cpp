@@ -4,9 +4,6 @@
 #include "platform/framework/exceptions/CUserException.h"
 #include "platform/framework/window/CWnd.h"
 
-// EM_SETSEL of the edit control: select from 0 to the end.
-static constexpr UINT editSetSelection = WM_USER + 1;
-
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
     : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd), m_hWndLastControl(0), m_bEditLastControl(FALSE) {}
 
@@ -34,7 +31,7 @@ void CDataExchange::Fail() {
         if (::GetFocus() != m_hWndLastControl)
             ::SetFocus(m_hWndLastControl);
         if (m_bEditLastControl)
-            ::SendMessage(m_hWndLastControl, editSetSelection, 0, MAKELPARAM(0, 0xFFFF));
+            ::SendMessage(m_hWndLastControl, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF)); // all of its text
     }
     AfxThrowUserException();
 }

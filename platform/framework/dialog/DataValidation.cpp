@@ -11,9 +11,6 @@
 
 namespace {
 
-// EM_LIMITTEXT of the edit control.
-constexpr UINT editLimitText = WM_USER + 21;
-
 [[noreturn]] void failRange(CDataExchange* pDX, UINT nIDPrompt, LPCSTR minText, LPCSTR maxText) {
     CString prompt;
     AfxFormatString2(prompt, nIDPrompt, minText, maxText);
@@ -82,6 +79,6 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
         AfxMessageBox(prompt, MB_ICONEXCLAMATION, AFX_IDP_PARSE_STRING_SIZE);
         pDX->Fail();
     } else if (pDX->m_hWndLastControl && pDX->m_bEditLastControl) {
-        ::SendMessage(pDX->m_hWndLastControl, editLimitText, (WPARAM)nChars, 0);
+        ::SendMessage(pDX->m_hWndLastControl, EM_LIMITTEXT, (WPARAM)nChars, 0);
     }
 }
