@@ -2,6 +2,7 @@
 // host, every run with --check-leaks: a line left undeleted keeps its bitmap
 // alive and makes the run end with status 4.
 #include "platform/os/kernel/internal.h"
+#include "platform/os/windows.h"
 #include "tests/host/PngFile.h"
 #include "tests/programs/WatchedDelete.h"
 #include "tests/support/ProgramRunner.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -173,7 +175,8 @@ TEST(BitmapList, StartsEmptyWithTheCheckmarkChosenAndEveryWayOutFreesEveryLine) 
 TEST(BitmapList, AddWithAnEmptyFieldAddsNothing) {
     const ProgramRun run = runScript("bitmaplist", "click \"Add\"\nkey Enter\ndump\nkey Escape\n");
     expectCleanEnd(run);
-    const DumpedWindow* list = control(parseDump(run.out), kListId);
+    const WindowDump dump = parseDump(run.out);
+    const DumpedWindow* list = control(dump, kListId);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(listItems(*list).empty());
 }
@@ -289,6 +292,145 @@ TEST(BitmapList, TheFocusFrameFollowsTheFocus) {
         inkOf(Shot(run.shots[2]), l.clientLeft() + kTextStart, top, l.clientRight(), top + kLineHeight, kHighlight);
     EXPECT_LT(minX + l.clientLeft(), text.left + 1);
     EXPECT_GT(maxX + l.clientLeft(), text.right - 1);
+}
+
+// Procedures in front of the list box's own and of the dialog's, put there
+// as the box is made, that make the list box's adds go as a test plans
+// them: as usual, with the handle space full while the dialog has the line
+// measured (so its bitmap cannot be loaded), or refused as a full list box
+// refuses them.
+enum class Add { AsUsual, ShortOfHandles, RefusedForSpace };
+
+struct ListStandIn {
+    std::deque<Add> plan;
+    WNDPROC listProc = nullptr;
+    WNDPROC dialogProc = nullptr;
+    HHOOK hook = 0;
+    bool starveMeasure = false;
+    const void* refusedItem = nullptr;
+    int fontHeight = 0;
+    std::vector<int> lineHeights; // of each line as it was added
+};
+
+ListStandIn& standIn() {
+    static ListStandIn s;
+    return s;
+}
+
+int textHeightOf(HWND list) {
+    HDC dc = ::GetDC(list);
+    HGDIOBJ old = ::SelectObject(dc, (HGDIOBJ)::SendMessage(list, WM_GETFONT, 0, 0));
+    TEXTMETRIC tm{};
+    ::GetTextMetrics(dc, &tm);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(list, dc);
+    return tm.tmHeight;
+}
+
+LRESULT addAsPlanned(HWND list, WPARAM wParam, LPARAM lParam) {
+    ListStandIn& s = standIn();
+    const Add add = s.plan.empty() ? Add::AsUsual : s.plan.front();
+    if (!s.plan.empty())
+        s.plan.pop_front();
+    if (add == Add::RefusedForSpace) {
+        s.refusedItem = user::pointerFromParam(lParam);
+        programtest::watchBlock(s.refusedItem);
+        return LB_ERRSPACE;
+    }
+    s.starveMeasure = add == Add::ShortOfHandles;
+    const LRESULT index = ::CallWindowProc(s.listProc, list, LB_ADDSTRING, wParam, lParam);
+    s.starveMeasure = false;
+    s.fontHeight = textHeightOf(list);
+    s.lineHeights.push_back((int)::CallWindowProc(s.listProc, list, LB_GETITEMHEIGHT, (WPARAM)index, 0));
+    return index;
+}
+
+LRESULT listStandInProc(HWND list, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == LB_ADDSTRING)
+        return addAsPlanned(list, wParam, lParam);
+    return ::CallWindowProc(standIn().listProc, list, msg, wParam, lParam);
+}
+
+LRESULT dialogStandInProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+    ListStandIn& s = standIn();
+    std::vector<HANDLE> filler;
+    if (msg == WM_MEASUREITEM && s.starveMeasure) {
+        static int standInObject;
+        while (HANDLE h = kernel::allocHandle(kernel::HandleKind::DrawDib, &standInObject))
+            filler.push_back(h);
+    }
+    const LRESULT result = ::CallWindowProc(s.dialogProc, dialog, msg, wParam, lParam);
+    for (HANDLE h : filler)
+        kernel::freeHandle(h, kernel::HandleKind::DrawDib);
+    return result;
+}
+
+// The dialog has its framework procedure by the time its list box is made.
+LRESULT standInAtCreation(INT code, WPARAM wParam, LPARAM lParam) {
+    ListStandIn& s = standIn();
+    const HWND hwnd = (HWND)wParam;
+    if (code == HCBT_CREATEWND && ::GetWindowWord(hwnd, GWW_ID) == kListId) {
+        s.listProc = ::SetWindowProc(hwnd, listStandInProc);
+        s.dialogProc = ::SetWindowProc(::GetParent(hwnd), dialogStandInProc);
+    }
+    return ::CallNextHookEx(s.hook, code, wParam, lParam);
+}
+
+ScriptOptions planningAdds(std::deque<Add> plan) {
+    ScriptOptions options;
+    options.beforeProgram = [plan] {
+        standIn() = ListStandIn{};
+        standIn().plan = plan;
+        standIn().hook = ::SetWindowsHookEx(WH_CBT, standInAtCreation, 0, 0);
+        // The hook belongs to the test, not to the program's leak report.
+        kernel::setSystemHandle((HANDLE)LOWORD(standIn().hook));
+    };
+    return options;
+}
+
+// A line whose bitmap cannot be loaded takes its height from the list box's
+// font and shows its text alone; the next line, with its bitmap, sits
+// right below it.
+TEST(BitmapList, ALineWithoutItsBitmapIsAsHighAsTheFontAndShowsItsText) {
+    const ProgramRun run =
+        runScript("bitmaplist", "type \"No mark\"\nkey Enter\ntype \"Mark\"\nkey Enter\nshot lines.png\nkey Escape\n",
+                  planningAdds({Add::ShortOfHandles, Add::AsUsual}));
+    expectCleanEnd(run);
+    const ListStandIn& s = standIn();
+    ASSERT_EQ(s.lineHeights.size(), 2u);
+    EXPECT_GT(s.fontHeight, 0);
+    EXPECT_NE(s.fontHeight, kLineHeight);
+    EXPECT_EQ(s.lineHeights[0], s.fontHeight);
+    EXPECT_EQ(s.lineHeights[1], kLineHeight);
+
+    ASSERT_EQ(run.shots.size(), 1u);
+    const Shot shot(run.shots[0]);
+    const Layout& l = layout();
+    const int top = l.lineTop(0);
+    const Ink text = inkOf(shot, l.clientLeft(), top, l.clientRight(), top + s.fontHeight, kWindow);
+    ASSERT_TRUE(text.any()) << "the text is shown";
+    EXPECT_GE(text.left, l.clientLeft() + 5);
+    EXPECT_LE(text.left, l.clientLeft() + 6);
+    for (uint32_t p : shot.area(l.clientLeft(), top, l.clientRight(), top + s.fontHeight))
+        EXPECT_TRUE(p == kWindow || p == kWindowText) << std::hex << p;
+    EXPECT_EQ(
+        shot.area(l.clientLeft(), top + s.fontHeight, l.clientLeft() + kLineHeight, top + s.fontHeight + kLineHeight),
+        markAsShown("check.bitmap.txt", kWindow));
+}
+
+// A line the list box refuses for want of space leaves no item behind, and
+// the program goes on adding lines.
+TEST(BitmapList, ALineRefusedForWantOfSpaceFreesItsItem) {
+    const ProgramRun run =
+        runScript("bitmaplist", "type \"Refused\"\nkey Enter\ntype \"Taken\"\nkey Enter\ndump\nkey Escape\n",
+                  planningAdds({Add::RefusedForSpace, Add::AsUsual}));
+    expectCleanEnd(run);
+    ASSERT_NE(standIn().refusedItem, nullptr);
+    EXPECT_TRUE(programtest::watchedBlockFreed());
+    const WindowDump dump = parseDump(run.out);
+    const DumpedWindow* list = control(dump, kListId);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(listItems(*list).size(), 1u);
 }
 
 } // namespace
