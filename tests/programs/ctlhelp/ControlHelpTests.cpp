@@ -253,4 +253,38 @@ TEST(CtlHelp, TheViewTellsTheUserWhatToDoAtItsTopLeft) {
     EXPECT_EQ(darkIn(view->left + 2, view->top + 24, view->right - 2, view->bottom - 2), 0);
 }
 
+// The program with the cursor recorded as each mouse move arrives, after
+// its WM_SETCURSOR was answered; the first two are the I-beam's and the
+// arrow's handles.
+struct CursorRecordingApp : App {
+    static inline std::vector<HCURSOR> cursors;
+    static inline HHOOK s_hook = 0;
+
+    static LRESULT RecordCursor(INT code, WPARAM wParam, LPARAM lParam) {
+        if (code >= 0 && user::pointerFromParam<MSG>(lParam)->message == WM_MOUSEMOVE)
+            cursors.push_back(::GetCursor());
+        return ::CallNextHookEx(s_hook, code, wParam, lParam);
+    }
+    BOOL Start() override {
+        cursors = {::LoadCursor(0, IDC_IBEAM), ::LoadCursor(0, IDC_ARROW)};
+        s_hook = ::SetWindowsHookEx(WH_GETMESSAGE, RecordCursor, 0, 0);
+        return App::Start();
+    }
+    int ExitInstance() override {
+        ::UnhookWindowsHookEx(s_hook);
+        return App::ExitInstance();
+    }
+};
+
+TEST(CtlHelp, TheCursorKeepsItsUsualShapeOverTheControls) {
+    const AboutBox about = aboutBox();
+    CursorRecordingApp app;
+    expectCleanEnd(run(kOpenAbout + moveToCentre(about.control("edit", 1002)) +
+                       moveToCentre(about.control("button", IDOK)) + "key Escape\nkey Alt+F4\n"));
+    const auto& cursors = CursorRecordingApp::cursors;
+    ASSERT_EQ(cursors.size(), 4u);
+    EXPECT_EQ(cursors[2], cursors[0]) << "the I-beam over the name field";
+    EXPECT_EQ(cursors[3], cursors[1]) << "the arrow over OK";
+}
+
 } // namespace
