@@ -101,6 +101,15 @@ void copyPane(Platform& p, std::vector<uint8_t>& copy) {
     benchmark::ClobberMemory();
 }
 
+// Whether the pane's first pixel, in its lowest row, is the button face
+// inverted, as any step of the meter leaves it.
+bool paneStartsInverted(Platform& p) {
+    const host::Surface& screen = p.host.screen();
+    uint32_t pixel;
+    std::memcpy(&pixel, screen.pixels + size_t(p.pane.bottom - 1) * size_t(screen.pitch) + size_t(p.pane.left) * 4, 4);
+    return (pixel & 0x00FFFFFF) == 0x003F3F3F;
+}
+
 size_t paneBytes(const Platform& p) { return size_t(p.pane.Width()) * size_t(p.pane.Height()) * 4; }
 
 // The time per call of one round of at least 10 ms.
@@ -134,6 +143,10 @@ void OneMeterStep(benchmark::State& state) {
     SHORT nPercent = 0;
     for (auto _ : state)
         meterStep(p, nPercent);
+    if (!paneStartsInverted(p)) {
+        state.SkipWithError("the meter was not painted");
+        return;
+    }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(paneBytes(p)));
     std::vector<uint8_t> copy(paneBytes(p));
     state.counters["vs_memcpy"] = ratioOf([&] { meterStep(p, nPercent); }, [&] { copyPane(p, copy); });
