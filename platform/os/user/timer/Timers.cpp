@@ -98,9 +98,9 @@ void killWindowTimers(HWND hwnd) {
                    timers().end());
 }
 
-} // namespace user
+void failNextTimers(int n) { userState().timers.failuresArmed = std::max(n, 0); }
 
-void user::failNextTimers(int n) { user::userState().timers.failuresArmed = std::max(n, 0); }
+} // namespace user
 
 UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc) {
     if (hwnd && !user::windowOf(hwnd))
