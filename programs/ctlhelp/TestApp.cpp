@@ -1,6 +1,7 @@
 #include "programs/ctlhelp/TestApp.h"
 
 #include "programs/ctlhelp/AboutDlg.h"
+#include "programs/ctlhelp/ControlHelp.h"
 #include "programs/ctlhelp/MainFrame.h"
 #include "programs/ctlhelp/TestDoc.h"
 #include "programs/ctlhelp/TestView.h"
@@ -13,6 +14,8 @@ CTestApp::CTestApp()
 void CTestApp::OnAppAbout() {
     CAboutDlg aboutDlg;
     aboutDlg.DoModal();
+    // The last control's help text would stay otherwise.
+    ShowControlHelp(0);
 }
 
 CTestApp theApp;

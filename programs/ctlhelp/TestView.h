@@ -1,5 +1,5 @@
-// The view of ctlhelp: the skeleton's view of the empty document, which
-// draws nothing over its background.
+// The view of ctlhelp: one line at its top left that tells the user what to
+// do, in the DC's own font and colours.
 #pragma once
 
 #include "programs/ctlhelp/TestDoc.h"

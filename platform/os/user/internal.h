@@ -14,4 +14,8 @@ namespace user {
 void startup();
 void shutdown();
 
+// The next n SetTimer calls fail, as when the system has no timer left (0
+// clears); for the tests.
+void failNextTimers(int n);
+
 } // namespace user

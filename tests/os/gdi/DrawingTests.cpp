@@ -134,6 +134,16 @@ TEST_F(Drawing, RectangleCallsCoverExactlyTheirPixels) {
          },
          {"............", "............", "............", "............", "............", "............",
           "............", "............", "............", "............"}},
+        // A meter at a negative percentage gives a rectangle whose right is
+        // far left of its left; empty ones come from a meter at 0 %.
+        {"Reversed and empty InvertRect invert nothing",
+         [](HDC dc) {
+             const RECT rects[] = {{6, 4, 2, 1}, {10, 2, -32768, 8}, {3, 2, 3, 8}, {2, 5, 9, 5}, {8, 9, 1, 3}};
+             for (const RECT& r : rects)
+                 InvertRect(dc, &r);
+         },
+         {"............", "............", "............", "............", "............", "............",
+          "............", "............", "............", "............"}},
     };
     for (const Case& c : cases) {
         HDC dc = memoryDC(12, 10);

@@ -94,6 +94,10 @@ LRESULT setCursor(Window* w, WPARAM wParam, LPARAM lParam) {
         return FALSE;
     }
     if (hit == HTCLIENT) {
+        // Asked first for a child under the mouse, the parent leaves the
+        // shape to the child's own class.
+        if (HWND(wParam) != w->handle)
+            return FALSE;
         HCURSOR cursor = w->windowClass ? w->windowClass->cursor : 0;
         if (cursor) {
             SetCursor(cursor);

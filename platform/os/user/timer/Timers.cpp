@@ -2,6 +2,7 @@
 #include "platform/os/windows.h"
 
 #include "platform/host/Host.h"
+#include "platform/os/user/internal.h"
 #include "platform/os/user/startup/UserState.h"
 #include "platform/os/user/window/Window.h"
 
@@ -97,11 +98,17 @@ void killWindowTimers(HWND hwnd) {
                    timers().end());
 }
 
+void failNextTimers(int n) { userState().timers.failuresArmed = std::max(n, 0); }
+
 } // namespace user
 
 UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc) {
     if (hwnd && !user::windowOf(hwnd))
         return 0;
+    if (int& failures = user::userState().timers.failuresArmed; failures > 0) {
+        --failures;
+        return 0;
+    }
     uint32_t interval = std::max<uint32_t>(uTimeout, 1);
     uint32_t due = host::current().now() + interval;
     if (hwnd) {

@@ -33,7 +33,8 @@ struct Timer {
 // The timers of the window manager's state (UserState).
 struct TimerTable {
     std::vector<Timer> timers;
-    UINT nextFreeId = 1; // for the next timer without a window
+    UINT nextFreeId = 1;   // for the next timer without a window
+    int failuresArmed = 0; // SetTimer calls still to fail (failNextTimers)
 };
 
 // The first due timer matching the filter (hwnd 0 matches every window) of

@@ -79,6 +79,21 @@ TEST_F(UserFixture, SetCursorAsksTheParentFirst) {
     EXPECT_EQ(rec.count(parent, WM_LBUTTONDOWN), 1);
 }
 
+TEST_F(UserFixture, TheCursorOverAChildIsItsClassCursorNotItsParents) {
+    HWND parent = create("parent", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200);
+    create("", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 80, 24, parent, 1, "edit");
+    pump();
+    const struct {
+        int x, y;
+        LPCSTR cursor;
+    } places[] = {{40, 20, IDC_IBEAM}, {150, 150, IDC_ARROW}, {41, 21, IDC_IBEAM}};
+    for (const auto& place : places) {
+        mouse(host::Event::Kind::MouseMove, place.x, place.y);
+        pump();
+        EXPECT_EQ(GetCursor(), LoadCursor(0, place.cursor)) << place.x << "," << place.y;
+    }
+}
+
 TEST_F(UserFixture, HitTestsThatCreateOrDestroyWindowsRouteSafely) {
     // The top child answers its hit test transparent after creating or
     // destroying siblings; the click goes to what is under it then.
