@@ -7,6 +7,7 @@
 #include "platform/os/api/clipboard.h"
 #include "platform/os/api/combobox.h"
 #include "platform/os/api/dialogs.h"
+#include "platform/os/api/dialogtemplate.h"
 #include "platform/os/api/edit.h"
 #include "platform/os/api/gdi.h"
 #include "platform/os/api/hooks.h"

@@ -1,5 +1,5 @@
 // The application object of dyndialog: the single-document skeleton's, whose
-// Help > About opens the program's about box.
+// Help > About opens the dynamic-dialog test.
 #pragma once
 
 #include "skeleton/singledoc/CSingleDocApp.h"

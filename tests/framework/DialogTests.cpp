@@ -162,6 +162,57 @@ protected:
     }
 };
 
+// A modeless dialog that deletes itself in PostNcDestroy is gone after a
+// failed Create, whether its window was never made or made and destroyed at
+// once; one whose window exists hears PostNcDestroy when it goes.
+class CSelfDeletingDlg : public CDialog {
+public:
+    static inline int s_live = 0;
+    static inline int s_lastMessages = 0;
+    CSelfDeletingDlg() { ++s_live; }
+    ~CSelfDeletingDlg() override { --s_live; }
+
+protected:
+    void PostNcDestroy() override {
+        ++s_lastMessages;
+        delete this;
+    }
+};
+
+LRESULT refuseDialogs(INT code, WPARAM wParam, LPARAM lParam) {
+    char name[16] = {};
+    if (code == HCBT_CREATEWND && ::GetClassName((HWND)wParam, name, (INT)sizeof(name)) &&
+        std::strcmp(name, WC_DIALOG) == 0)
+        return 1;
+    return ::CallNextHookEx(0, code, wParam, lParam);
+}
+
+TEST_F(DialogTest, AFailedModelessCreateEndsWithPostNcDestroyOnce) {
+    struct Case {
+        const char* name;
+        UINT nIDTemplate;
+        bool refused;
+        bool made;
+    };
+    for (const Case c : {Case{"made", IDD_EXCHANGE, false, true}, Case{"no such template", 0x7777, false, false},
+                         Case{"creation refused", IDD_EXCHANGE, true, false}}) {
+        SCOPED_TRACE(c.name);
+        CSelfDeletingDlg::s_live = CSelfDeletingDlg::s_lastMessages = 0;
+        const HHOOK hHook = c.refused ? ::SetWindowsHookEx(WH_CBT, refuseDialogs, 0, 0) : 0;
+        auto* pDlg = new CSelfDeletingDlg;
+        const BOOL bMade = pDlg->Create(c.nIDTemplate);
+        if (hHook)
+            ::UnhookWindowsHookEx(hHook);
+        EXPECT_EQ(bMade != FALSE, c.made);
+        if (bMade) {
+            EXPECT_EQ(CSelfDeletingDlg::s_lastMessages, 0);
+            pDlg->DestroyWindow();
+        }
+        EXPECT_EQ(CSelfDeletingDlg::s_lastMessages, 1);
+        EXPECT_EQ(CSelfDeletingDlg::s_live, 0);
+    }
+}
+
 TEST_F(DialogTest, TextExchangeParsesNumbersInThePlatformsWidths) {
     CKindsDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_EXCHANGE));

@@ -25,6 +25,15 @@ BOOL AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
         msg, [&] { return (LRESULT)pDlg->OnInitDialog(); }, [](LRESULT) { return (LRESULT)TRUE; });
 }
 
+// A modeless dialog without a parent is owned by the main window, so that it
+// stays above the main window and goes with it; never by itself.
+static HWND modelessOwner(const CDialog* pDlg, CWnd* pParentWnd) {
+    if (pParentWnd)
+        return pParentWnd->m_hWnd;
+    CWnd* pMainWnd = AfxGetMainWnd();
+    return pMainWnd && pMainWnd != pDlg ? pMainWnd->m_hWnd : 0;
+}
+
 CDialog::CDialog() : m_lpDialogTemplate(nullptr), m_hDialogTemplate(0), m_pParentWnd(nullptr) {}
 
 CDialog::CDialog(LPCSTR lpszTemplateName, CWnd* pParentWnd)
@@ -38,11 +47,20 @@ CDialog::~CDialog() = default;
 BOOL CDialog::Create(LPCSTR lpszTemplateName, CWnd* pParentWnd) {
     m_lpDialogTemplate = lpszTemplateName;
     m_pParentWnd = pParentWnd;
-    const HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
-    if (!hInst || m_hWnd)
+    if (m_hWnd)
         return FALSE;
+    const HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
+    if (!hInst) {
+        PostNcDestroy();
+        return FALSE;
+    }
     AfxCreationHookScope hook(this);
-    return ::CreateDialogParam(hInst, lpszTemplateName, pParentWnd ? pParentWnd->m_hWnd : 0, AfxDlgProc, 0) != 0;
+    const HWND hWnd = ::CreateDialogParam(hInst, lpszTemplateName, modelessOwner(this, pParentWnd), AfxDlgProc, 0);
+    // A window that was made and then destroyed gave the object its last
+    // message; one that was never made did not.
+    if (!hook.Unhook())
+        PostNcDestroy();
+    return hWnd != 0;
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) { return Create(MAKEINTRESOURCE(nIDTemplate), pParentWnd); }
@@ -52,8 +70,11 @@ BOOL CDialog::CreateIndirect(const void* lpDialogTemplate, CWnd* pParentWnd) {
         return FALSE;
     m_pParentWnd = pParentWnd;
     AfxCreationHookScope hook(this);
-    return ::CreateDialogIndirectParam(AfxGetInstanceHandle(), lpDialogTemplate, pParentWnd ? pParentWnd->m_hWnd : 0,
-                                       AfxDlgProc, 0) != 0;
+    const HWND hWnd = ::CreateDialogIndirectParam(AfxGetInstanceHandle(), lpDialogTemplate,
+                                                  modelessOwner(this, pParentWnd), AfxDlgProc, 0);
+    if (!hook.Unhook())
+        PostNcDestroy();
+    return hWnd != 0;
 }
 
 BOOL CDialog::InitModalIndirect(HGLOBAL hDialogTemplate) {

@@ -18,7 +18,12 @@ public:
     CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     ~CDialog() override;
 
-    // Modeless creation; FALSE when the template is missing or the window was not made.
+    // Modeless creation, owned by the parent or else by the main window;
+    // FALSE when the template is missing or the window was
+    // not made. A failed creation ends with PostNcDestroy, as a window's last
+    // message does, so that a dialog that deletes itself there is gone then
+    // and must not be touched. A dialog that has its window already answers
+    // FALSE and is left as it is.
     BOOL Create(LPCSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     BOOL CreateIndirect(const void* lpDialogTemplate, CWnd* pParentWnd = nullptr);

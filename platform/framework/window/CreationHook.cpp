@@ -10,6 +10,10 @@
 static LRESULT cbtFilterHook(INT code, WPARAM wParam, LPARAM lParam) {
     AfxWindowState& state = afxWindowState();
     if (code == HCBT_CREATEWND) {
+        // The other hooks first: a window one of them refuses is never made
+        // and never has a last message, so its object must stay unattached.
+        if (const LRESULT lRefused = ::CallNextHookEx(state.hHookCbt, code, wParam, lParam))
+            return lRefused;
         const HWND hWnd = (HWND)wParam;
         if (CWnd* pWndInit = state.pWndInit) {
             state.pWndInit = nullptr;
@@ -20,6 +24,7 @@ static LRESULT cbtFilterHook(INT code, WPARAM wParam, LPARAM lParam) {
             // still get the application's dialog colours.
             afxColorDialogWithoutObject(hWnd);
         }
+        return 0;
     }
     return ::CallNextHookEx(state.hHookCbt, code, wParam, lParam);
 }

@@ -3,7 +3,7 @@
 // sent to controls a program made.
 #include "tests/framework/FrameworkFixture.h"
 
-#include "platform/os/user/dialog/DialogTemplate.h"
+#include "platform/os/api/dialogtemplate.h"
 #include "platform/os/user/dialog/DialogTemplateWriter.h"
 
 #include <cstring>

@@ -24,6 +24,8 @@ struct DocViewProgram {
     std::vector<std::string> aboutTexts;
     // The about box holds an edit field.
     bool aboutHasEditField = false;
+    // Help > About opens the program's own dialog in place of the about box.
+    bool aboutReplaced = false;
 };
 
 inline const std::vector<DocViewProgram>& docViewPrograms() {
@@ -34,7 +36,8 @@ inline const std::vector<DocViewProgram>& docViewPrograms() {
          .startTitle = "test - Untitled",
          .startMenus = singleDocumentMenus,
          .appTitle = "test",
-         .aboutTexts = {"6.7 Use dynamic dialogs", "Brindlecote"}},
+         .aboutTexts = {"6.7 Use dynamic dialogs", "Brindlecote"},
+         .aboutReplaced = true},
         {.name = "ctlhelp",
          .bars = true,
          .lightGreyDialogs = true,

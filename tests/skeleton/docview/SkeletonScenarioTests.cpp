@@ -139,8 +139,11 @@ bool platformHasClass(const char* className) {
     return found;
 }
 
-// Skips a test of the about box while a control its template holds is not there to make.
+// Skips a test of the about box while a control its template holds is not
+// there to make, and in a program whose Help > About opens its own dialog.
 #define SKIP_WITHOUT_ABOUT_BOX_CONTROLS()                                                                              \
+    if (program().aboutReplaced)                                                                                       \
+        GTEST_SKIP() << "Help > About opens the program's own dialog, which its own tests drive";                      \
     if (program().aboutHasEditField && !platformHasClass("Edit"))                                                      \
     GTEST_SKIP() << "the about box's edit field needs the edit control"
 

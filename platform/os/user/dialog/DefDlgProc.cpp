@@ -1,7 +1,7 @@
 // The dialog class's window procedure: the dialog procedure first, then
 // the dialog manager's default handling.
-#include "platform/os/api/kernel.h"
 #include "platform/os/api/gdi.h"
+#include "platform/os/api/kernel.h"
 #include "platform/os/user/controls/ControlColors.h"
 #include "platform/os/user/dialog/DialogState.h"
 #include "platform/os/windows.h"
@@ -61,12 +61,9 @@ void eraseBackground(HWND dialog, HDC dc) {
     FillRect(dc, &client, brush);
 }
 
+// As Escape: the cancel request comes also when the Cancel button is disabled.
 void closeAsCancel(HWND dialog) {
     HWND cancel = GetDlgItem(dialog, IDCANCEL);
-    if (cancel && !IsWindowEnabled(cancel)) {
-        MessageBeep(0);
-        return;
-    }
     PostMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
 }
 

@@ -1,9 +1,9 @@
 // Modal dialogs: the loop that runs them with their owner disabled, and
 // EndDialog.
+#include "platform/os/api/dialogtemplate.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/dialog/DialogBuilder.h"
 #include "platform/os/user/dialog/DialogState.h"
-#include "platform/os/user/dialog/DialogTemplate.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/windows.h"
 

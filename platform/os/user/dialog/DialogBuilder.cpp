@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/os/api/dialogtemplate.h"
 #include "platform/os/api/gdi.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/dialog/DialogInit.h"
 #include "platform/os/user/dialog/DialogState.h"
-#include "platform/os/user/dialog/DialogTemplate.h"
 #include "platform/os/user/dialog/MemoryBlock.h"
 #include "platform/os/windows.h"
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The context bit of a key message: Alt was down.
+constexpr LPARAM kAltDown = LPARAM(1) << 29;
+
 DWORD styleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
 
 // The control's own flags decide, so that the order is the same while the
@@ -106,12 +109,10 @@ void pressDefault(HWND dialog, HWND focus) {
     SendMessage(dialog, WM_COMMAND, id, MAKELPARAM(button, BN_CLICKED));
 }
 
+// Escape cancels also when the Cancel button is disabled: a dialog that
+// only closes itself still hears the user's cancel request.
 void pressCancel(HWND dialog) {
     HWND cancel = GetDlgItem(dialog, IDCANCEL);
-    if (cancel && !IsWindowEnabled(cancel)) {
-        MessageBeep(0);
-        return;
-    }
     SendMessage(dialog, WM_COMMAND, IDCANCEL, MAKELPARAM(cancel, BN_CLICKED));
 }
 
@@ -229,6 +230,13 @@ BOOL IsDialogMessage(HWND hwndDlg, MSG* lpmsg) {
     switch (lpmsg->message) {
     case WM_KEYDOWN:
         handled = handleKeyDown(hwndDlg, *lpmsg, focusControl);
+        break;
+    case WM_SYSKEYDOWN:
+        // With nothing focused (its focused control was disabled, say) the
+        // keys come to the active dialog as system keys without Alt; they
+        // are still the dialog's, so that Escape cancels it.
+        if (!focus && lpmsg->hwnd == hwndDlg && !(lpmsg->lParam & kAltDown))
+            handled = handleKeyDown(hwndDlg, *lpmsg, 0);
         break;
     case WM_SYSCHAR:
         handled = handleMnemonic(hwndDlg, *lpmsg, focusControl);

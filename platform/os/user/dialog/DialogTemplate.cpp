@@ -1,4 +1,4 @@
-#include "platform/os/user/dialog/DialogTemplate.h"
+#include "platform/os/api/dialogtemplate.h"
 
 #include "platform/os/user/dialog/ByteReader.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/os/user/dialog/DialogTemplate.h"
+#include "platform/os/api/dialogtemplate.h"
 
 namespace user {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/api/dialogtemplate.h"
 #include "platform/os/types.h"
-#include "platform/os/user/dialog/DialogTemplate.h"
 
 namespace user {
 

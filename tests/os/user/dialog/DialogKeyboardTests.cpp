@@ -94,19 +94,45 @@ TEST_F(DialogKeyboardTest, EnterPressesTheDefaultOrTheFocusedPushButton) {
     }
 }
 
-TEST_F(DialogKeyboardTest, EscapeSendsCancelEvenWithoutACancelButton) {
-    DestroyWindow(dialog);
-    user::DialogTemplate t = keyboardDialog(true);
-    t.items.pop_back(); // no Cancel button
-    HGLOBAL block = templateBlock(t);
-    dialog = CreateDialogIndirect(0, GlobalLock(block), 0, recordingDialogProc);
-    GlobalUnlock(block);
-    GlobalFree(block);
-    ASSERT_EQ(GetDlgItem(dialog, IDCANCEL), 0);
-    press(VK_ESCAPE);
-    pumpDialog(dialog);
-    ASSERT_EQ(commands().size(), 1u);
-    EXPECT_EQ(commands()[0].id, IDCANCEL);
+TEST_F(DialogKeyboardTest, EscapeAndCloseSendCancelWithoutACancelButtonOrWithADisabledOne) {
+    // A dialog that disables its Cancel button to close itself still hears
+    // the user's cancel request from the keyboard and the system menu.
+    struct Case {
+        const char* name;
+        bool withCancel;
+        bool byClose;
+        bool nothingFocused; // every control disabled, the focused one with them
+    };
+    for (const Case c :
+         {Case{"no Cancel, Escape", false, false, false}, Case{"disabled Cancel, Escape", true, false, false},
+          Case{"disabled Cancel, Close", true, true, false}, Case{"nothing focused, Escape", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        DestroyWindow(dialog);
+        commands().clear();
+        user::DialogTemplate t = keyboardDialog(true);
+        if (!c.withCancel)
+            t.items.pop_back();
+        HGLOBAL block = templateBlock(t);
+        dialog = CreateDialogIndirect(0, GlobalLock(block), 0, recordingDialogProc);
+        GlobalUnlock(block);
+        GlobalFree(block);
+        ASSERT_EQ(GetDlgItem(dialog, IDCANCEL) != 0, c.withCancel);
+        EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
+        if (c.nothingFocused) {
+            for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                EnableWindow(child, FALSE);
+            ASSERT_EQ(GetFocus(), HWND(0));
+        }
+        const size_t beeps = host().beeps().size();
+        if (c.byClose)
+            SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+        else
+            press(VK_ESCAPE);
+        pumpDialog(dialog);
+        ASSERT_EQ(commands().size(), 1u);
+        EXPECT_EQ(commands()[0].id, IDCANCEL);
+        EXPECT_EQ(host().beeps().size(), beeps);
+    }
 }
 
 TEST_F(DialogKeyboardTest, MnemonicsReachTheirControls) {

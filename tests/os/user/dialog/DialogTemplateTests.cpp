@@ -6,7 +6,7 @@
 #include <random>
 
 #include "PlatformFixture.h"
-#include "platform/os/user/dialog/DialogTemplate.h"
+#include "platform/os/api/dialogtemplate.h"
 #include "platform/os/user/dialog/DialogTemplateWriter.h"
 
 using dlgtest::Bytes;

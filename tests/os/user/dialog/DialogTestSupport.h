@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PlatformFixture.h"
-#include "platform/os/user/dialog/DialogTemplate.h"
+#include "platform/os/api/dialogtemplate.h"
 
 namespace dlgtest {
 
