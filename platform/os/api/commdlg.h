@@ -35,8 +35,8 @@ struct OPENFILENAME {
     LPSTR lpstrFileTitle; // out: the name without its directory, nMaxFileTitle bytes
     DWORD nMaxFileTitle;
     LPCSTR lpstrInitialDir;
-    LPCSTR lpstrTitle; // the caption, "Open" or "Save As" without it
-    DWORD Flags;       // OFN_; on return OFN_READONLY says whether the box was checked
+    LPCSTR lpstrTitle;   // the caption, "Open" or "Save As" without it
+    DWORD Flags;         // OFN_; on return OFN_READONLY says whether the box was checked
     UINT nFileOffset;    // out: where the name begins in lpstrFile
     UINT nFileExtension; // out: where its extension begins (after the '.'), or its end
     LPCSTR lpstrDefExt;  // the extension a name without one gets ("txt")

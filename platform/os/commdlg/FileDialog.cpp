@@ -28,8 +28,9 @@ struct FileDialogRun {
     std::vector<std::string> volumes;
     std::string initialName;
     HWND dialog = 0;
+    bool hookStarted = false; // the hook sees nothing before its WM_INITDIALOG
 
-    LPOFNHOOKPROC hook() const { return (ofn->Flags & OFN_ENABLEHOOK) ? ofn->lpfnHook : nullptr; }
+    LPOFNHOOKPROC hook() const { return hookStarted && (ofn->Flags & OFN_ENABLEHOOK) ? ofn->lpfnHook : nullptr; }
 };
 
 struct FileDialogLink {
@@ -143,9 +144,9 @@ void selectVolume(FileDialogRun& run) {
     size_t bestLength = 0;
     for (size_t i = 0; i < run.volumes.size(); ++i) {
         const std::string& volume = run.volumes[i];
-        const bool inside = run.directory == volume ||
-                            (run.directory.rfind(volume, 0) == 0 && run.directory.size() > volume.size() &&
-                             (volume == "/" || run.directory[volume.size()] == '/'));
+        const bool inside =
+            run.directory == volume || (run.directory.rfind(volume, 0) == 0 && run.directory.size() > volume.size() &&
+                                        (volume == "/" || run.directory[volume.size()] == '/'));
         if (inside && volume.size() > bestLength) {
             best = INT(i);
             bestLength = volume.size();
@@ -289,8 +290,7 @@ bool tooLong(const FileDialogRun& run, const std::string& path) {
     if (path.size() <= limit)
         return false;
     tellAbout(run, path,
-              ("This path is too long.\nUse a path of no more than " + std::to_string(limit) + " characters.")
-                  .c_str());
+              ("This path is too long.\nUse a path of no more than " + std::to_string(limit) + " characters.").c_str());
     return true;
 }
 
@@ -328,8 +328,8 @@ bool acceptableToSave(FileDialogRun& run, const std::string& path, PathKind kind
     if (!(run.ofn->Flags & OFN_OVERWRITEPROMPT))
         return true;
     const std::string text = commdlg::shortenedForMessage(path) + "\nThis file already exists.\nReplace it?";
-    return MessageBox(run.dialog, text.c_str(), run.caption.c_str(),
-                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+    return MessageBox(run.dialog, text.c_str(), run.caption.c_str(), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) ==
+           IDYES;
 }
 
 std::string withDefaultExtension(const FileDialogRun& run, const std::string& path) {
@@ -485,6 +485,7 @@ BOOL fileDialogProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         link->run = run;
         run->dialog = dialog;
         startDialog(*run);
+        run->hookStarted = true;
         if (LPOFNHOOKPROC hook = run->hook())
             return BOOL(hook(dialog, msg, wParam, user::paramFromPointer(run->ofn)));
         return FALSE; // the focus is on the name already
@@ -540,7 +541,8 @@ INT runDialog(FileDialogRun& run) {
         return DialogBoxIndirectParam(0, HGLOBAL(ofn.hInstance), ofn.hwndOwner, fileDialogProc, param);
     if (ofn.Flags & OFN_ENABLETEMPLATE)
         return DialogBoxParam(ofn.hInstance, ofn.lpTemplateName, ofn.hwndOwner, fileDialogProc, param);
-    const std::vector<uint8_t> bytes = user::writeDialogTemplate(commdlg::fileDialogTemplate(run.openDialog, run.caption));
+    const std::vector<uint8_t> bytes =
+        user::writeDialogTemplate(commdlg::fileDialogTemplate(run.openDialog, run.caption));
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, DWORD(bytes.size()));
     void* p = block ? GlobalLock(block) : nullptr;
     if (!p) {

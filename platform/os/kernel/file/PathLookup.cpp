@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
-#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
