@@ -238,7 +238,12 @@ void centreOnScreen(HWND dialog) {
 }
 
 void startDialog(FileDialogRun& run) {
-    SetWindowText(run.dialog, run.caption.c_str());
+    // A template of the caller's keeps its own caption unless a title is given.
+    const bool ownTemplate = run.ofn->Flags & (OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE);
+    if (ownTemplate && !run.ofn->lpstrTitle)
+        run.caption = controlText(run.dialog);
+    else
+        SetWindowText(run.dialog, run.caption.c_str());
     centreOnScreen(run.dialog);
     startFilters(run);
     run.volumes = kernel::mountedVolumes();
@@ -361,7 +366,12 @@ void acceptName(FileDialogRun& run) {
             tellAbout(run, typed, "This file name is not valid.\nOnly the name's last part may hold * or ?.");
             return backToName(run);
         }
-        if (directory != run.directory && !changeDirectory(run, kernel::existingPathNoCase(directory)))
+        const std::string found = kernel::existingPathNoCase(directory);
+        if (found != run.directory && kernel::pathKind(found) != PathKind::Directory) {
+            tellAbout(run, directory, "Path not found.\nCheck that the directory was given correctly.");
+            return backToName(run);
+        }
+        if (found != run.directory && !changeDirectory(run, found))
             return backToName(run);
         run.patterns = commdlg::splitPatterns(commdlg::namePart(path));
         fillFiles(run);

@@ -2,6 +2,7 @@
 // the name, picking in the lists, and answering the messages over them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/os/user/internal.h"
 #include "platform/os/windows.h"
 #include "tests/support/PlatformTest.h"
 
@@ -420,6 +422,55 @@ TEST_F(FileDialogTest, TheHookSeesTheDialogsMessagesAndMayKeepItOpen) {
     ASSERT_TRUE(GetOpenFileName(&ofn));
     EXPECT_EQ(std::string(file), dir + "/a.txt");
     EXPECT_EQ(hookMessages().front(), UINT(WM_INITDIALOG));
+}
+
+TEST_F(FileDialogTest, ACallersTemplateWithOnlySomeOfTheControlsKeepsItsCaptionAndStillWorks) {
+    user::DialogTemplate t;
+    t.style = WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+    t.cx = 160;
+    t.cy = 80;
+    t.caption = "Pick One";
+    auto control = [](const char* cls, WORD id, INT y, DWORD style) {
+        user::DialogItemTemplate item;
+        item.className = cls;
+        item.id = id;
+        item.x = 4;
+        item.y = y;
+        item.cx = 100;
+        item.cy = 12;
+        item.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
+        return item;
+    };
+    t.items = {control("edit", edt1, 4, WS_BORDER | ES_AUTOHSCROLL),
+               control("listbox", lst1, 20, LBS_SORT | LBS_NOTIFY), control("button", IDOK, 60, BS_DEFPUSHBUTTON)};
+    const std::vector<uint8_t> bytes = user::writeDialogTemplate(t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, DWORD(bytes.size()));
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+
+    OPENFILENAME ofn = structure();
+    ofn.Flags |= OFN_ENABLETEMPLATEHANDLE;
+    ofn.hInstance = HINSTANCE(block);
+    std::string caption;
+    std::vector<std::string> files;
+    std::vector<std::string> texts;
+    thenLook([&](HWND dialog) {
+        char text[64] = {};
+        GetWindowText(dialog, text, sizeof text);
+        caption = text;
+        files = listLines(dialog, lst1);
+        type("gone.txt");
+        press(VK_RETURN);
+    });
+    thenMessage(texts);
+    thenEnter("b.txt");
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    GlobalFree(block);
+    EXPECT_EQ(caption, "Pick One");
+    EXPECT_EQ(files, (std::vector<std::string>{"a.txt", "b.TXT"}));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("File not found."), std::string::npos);
+    EXPECT_EQ(std::string(file), dir + "/b.TXT") << "the file is found without case";
 }
 
 TEST_F(FileDialogTest, AStructureTheDialogCannotUseIsRefusedWithItsReason) {
