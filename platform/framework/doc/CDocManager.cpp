@@ -2,6 +2,7 @@
 
 #include "platform/framework/app/AfxGlobals.h"
 #include "platform/framework/app/CWinApp.h"
+#include "platform/framework/dialog/CFileDialog.h"
 #include "platform/framework/doc/CDocTemplate.h"
 #include "platform/framework/doc/CDocument.h"
 #include "platform/framework/doc/CNewTypeDlg.h"
@@ -109,10 +110,23 @@ CDocument* CDocManager::OpenDocumentFile(LPCSTR lpszFileName) {
     return pBestTemplate ? pBestTemplate->OpenDocumentFile(path) : nullptr;
 }
 
-BOOL CDocManager::DoPromptFileName(CString&, UINT, BOOL, CDocTemplate*) {
-    // The common file dialog comes with the common dialogs; until then there
-    // is no way to ask, which is the answer of a user who cancelled.
-    return FALSE;
+BOOL CDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, BOOL bOpenFileDialog, CDocTemplate* pTemplate) {
+    CString defaultExt;
+    const CString filter = GetFileDialogFilter(bOpenFileDialog, pTemplate, &defaultExt);
+    // The template's extension is kept with its dot; the dialog adds one itself.
+    LPCSTR ext = defaultExt;
+    while (*ext == '.')
+        ++ext;
+    CFileDialog dlg(
+        bOpenFileDialog, *ext ? ext : nullptr, fileName,
+        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | (bOpenFileDialog ? OFN_FILEMUSTEXIST : 0), filter);
+    CString title;
+    if (title.LoadString(nIDSTitle))
+        dlg.m_ofn.lpstrTitle = title;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+    fileName = dlg.GetPathName();
+    return TRUE;
 }
 
 static void appendFilter(CString& filter, CDocTemplate* pTemplate) {

@@ -35,9 +35,11 @@ public:
     // filter extension is the file's, else the first.
     CDocument* OpenDocumentFile(LPCSTR lpszFileName);
 
-    // Asks the user for a file name through the common file dialog; FALSE
-    // when cancelled. The file dialog is not there yet, so this answers
-    // FALSE; CWinApp::DoPromptFileName is where a caller may answer instead.
+    // Asks the user for a file name through the common file dialog, titled
+    // by the string nIDSTitle, with the filters of GetFileDialogFilter and
+    // the template's extension as the default; the open dialog takes only
+    // existing files, the save dialog asks before replacing one. FALSE when
+    // cancelled; fileName starts the dialog and takes the full path chosen.
     BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, BOOL bOpenFileDialog, CDocTemplate* pTemplate);
     // The open dialog's filters: every template's "name|*.ext" in template
     // order, then "All Files (*.*)|*.*"; the save dialog's: pTemplate's

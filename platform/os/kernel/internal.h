@@ -6,6 +6,7 @@
 #include "platform/os/private.h"
 
 #include "platform/os/api/kernel.h"
+#include "platform/os/kernel/file/PathLookup.h"
 #include "platform/os/kernel/handles/HandleKind.h"
 #include "platform/os/kernel/resource/ResourceData.h"
 

@@ -4,6 +4,11 @@
 
 #include "platform/os/private.h"
 
+// For the layers built on the window manager (the common dialogs): the
+// dialog templates the platform writes itself, and state kept on a window.
+#include "platform/os/user/dialog/DialogTemplateWriter.h"
+#include "platform/os/user/window/Window.h"
+
 namespace user {
 
 // Creates the window manager's state (startup/UserState.h): registers the

@@ -1,8 +1,8 @@
 // The program's own application class with what a scenario needs that the
 // user's screen does not show: answers for the file-name prompt (the file
-// dialog's place, which otherwise answers "cancelled"), a record of the
-// prompts asked, and the lock-key indicators of the status bar as they were
-// after each idle update.
+// dialog's place, so that a scenario names its files without driving the
+// dialog), a record of the prompts asked, and the lock-key indicators of the
+// status bar as they were after each idle update.
 //
 // Made on the test's stack before runScript, it is the application the run
 // starts (the last one made); the program's theApp is current again once it
