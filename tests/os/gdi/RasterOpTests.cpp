@@ -164,7 +164,10 @@ TEST(RasterOps, AreasAtAnyPlaceWithPatternsAtAnyOriginMatchTheTruthTable) {
     std::mt19937 rng(20250101);
     for (PixelFormat format : {PixelFormat::Mono, PixelFormat::Indexed8, PixelFormat::Rgb32}) {
         for (int op = 0; op < 256; ++op) {
-            for (bool solid : {true, false}) {
+            // A solid brush, a pattern, and a pattern with gaps that no
+            // operation may change.
+            for (int kind : {0, 1, 2}) {
+                const bool solid = kind == 0;
                 // Now and then a row longer than the engine's runs of 1024
                 // bytes.
                 const int longest = op % 16 == 0 ? (format == PixelFormat::Rgb32 ? 700 : 2300) : 70;
@@ -176,6 +179,8 @@ TEST(RasterOps, AreasAtAnyPlaceWithPatternsAtAnyOriginMatchTheTruthTable) {
                 Pattern pattern = randomPattern(format, solid, rng);
                 pattern.originX = static_cast<int>(rng() % 41) - 20 + (op % 32 == 1 ? 1000 : 0);
                 pattern.originY = static_cast<int>(rng() % 41) - 20;
+                if (kind == 2)
+                    pattern.gaps = (uint64_t{rng()} << 32) | rng();
                 const int left = static_cast<int>(rng() % 10), top = static_cast<int>(rng() % 10);
                 const IntRect area{left, top, left + w, top + h};
                 const int sx = static_cast<int>(rng() % 14), sy = static_cast<int>(rng() % 6);
@@ -183,12 +188,14 @@ TEST(RasterOps, AreasAtAnyPlaceWithPatternsAtAnyOriginMatchTheTruthTable) {
                 for (int y = 0; y < dest.height(); ++y)
                     for (int x = 0; x < dest.width(); ++x) {
                         uint32_t expected = before.pixel(x, y);
-                        if (area.contains(x, y))
+                        const int cell = ((y - pattern.originY) & 7) * 8 + ((x - pattern.originX) & 7);
+                        const bool gap = gdi::rop3UsesPattern(static_cast<uint8_t>(op)) && (pattern.gaps >> cell) & 1;
+                        if (area.contains(x, y) && !gap)
                             expected =
                                 referenceBit(static_cast<uint8_t>(op), patternAt(pattern, x, y),
                                              source.pixel(sx + x - left, sy + y - top), expected, bitsOf(format));
                         ASSERT_EQ(dest.pixel(x, y), expected) << "op " << op << " format " << static_cast<int>(format)
-                                                              << " solid " << solid << " at " << x << "," << y;
+                                                              << " kind " << kind << " at " << x << "," << y;
                     }
             }
         }

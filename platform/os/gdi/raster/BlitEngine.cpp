@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace gdi {
 
@@ -49,6 +50,22 @@ template <class T> struct Zeros {
     alignas(64) static constexpr T row[RunBytes / sizeof(T)] = {};
 };
 
+// The mask of the cells a pattern changes: all ones, or zero in its gaps.
+Pattern keepMaskOf(const Pattern& pattern) {
+    Pattern keep;
+    keep.solid = false;
+    keep.originX = pattern.originX;
+    keep.originY = pattern.originY;
+    for (size_t i = 0; i < keep.cells.size(); ++i)
+        keep.cells[i] = ((pattern.gaps >> i) & 1) != 0 ? 0 : ~uint32_t{0};
+    return keep;
+}
+
+template <class T> void keepMasked(T* __restrict d, const T* __restrict original, const T* __restrict keep, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = static_cast<T>((d[i] & keep[i]) | (original[i] & ~keep[i]));
+}
+
 template <class T>
 void blitTyped(Surface& dest, const IntRect& area, const Surface* source, int sx, int sy, const Pattern* pattern,
                uint8_t op, const PixelConversion* conversion) {
@@ -63,6 +80,15 @@ void blitTyped(Surface& dest, const IntRect& area, const Surface* source, int sx
     const Pattern none;
     PatternRuns<T> patternRuns(usesPattern ? *pattern : none, area, usesPattern ? firstRun : 0);
     alignas(64) T staged[Run];
+
+    // A pattern with gaps: the result is kept under a mask laid out like the
+    // pattern, all ones where it is kept, and the rest put back.
+    const bool gapped = usesPattern && pattern->gaps != 0;
+    const Pattern keep = gapped ? keepMaskOf(*pattern) : none;
+    std::optional<PatternRuns<T>> keepRuns;
+    if (gapped)
+        keepRuns.emplace(keep, area, firstRun);
+    alignas(64) T original[Run];
 
     // A source on the destination itself is read before it is written: rows
     // go away from where the source lies, and a source on the same rows is
@@ -98,7 +124,13 @@ void blitTyped(Surface& dest, const IntRect& area, const Surface* source, int sx
                     s = staged;
                 }
             }
+            if (!gapped) {
+                apply(d + start, s, p, n, mask);
+                continue;
+            }
+            std::memcpy(original, d + start, static_cast<size_t>(n) * sizeof(T));
             apply(d + start, s, p, n, mask);
+            keepMasked(d + start, original, keepRuns->row(y), n);
         }
     }
 }
@@ -113,6 +145,8 @@ void blitGenericTyped(Surface& dest, const IntRect& area, const Surface* source,
         T* d = dest.rowAs<T>(y);
         const T* s = usesSource ? source->rowAs<T>(sy + (y - area.top)) + sx - area.left : nullptr;
         for (int x = area.left; x < area.right; ++x) {
+            if (usesPattern && pattern->leavesAlone(x, y))
+                continue;
             uint32_t p = usesPattern ? pattern->at(x, y) : 0;
             uint32_t sv = usesSource ? s[x] : 0;
             d[x] = static_cast<T>(applyRop3(op, p, sv, d[x]) & m);

@@ -20,7 +20,8 @@ namespace gdi {
 // from() format when a conversion is given; (sourceX, sourceY) is the source
 // pixel under area's top-left corner, and the source area lies inside the
 // source. source may be dest itself: overlapping areas are handled. pattern
-// may be null when the operation does not read it.
+// may be null when the operation does not read it; pixels under its gaps
+// keep their value when the operation reads it.
 void blitArea(Surface& dest, const IntRect& area, const Surface* source, int sourceX, int sourceY,
               const Pattern* pattern, uint8_t rop, const PixelConversion* conversion = nullptr);
 
