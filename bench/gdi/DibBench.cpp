@@ -10,83 +10,22 @@
 //     pixman's nearest-neighbour scaling of the same pixels.
 // The timed loop is the API call; the counter "ratio" (and "vs_memcpy") is
 // its time over the reference's, both measured alike right there.
-#include "platform/host/headless/HeadlessHost.h"
-#include "platform/os/gdi/internal.h"
-#include "platform/os/kernel/internal.h"
+#include "bench/gdi/BenchSupport.h"
 
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 #include <pixman.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <memory>
 #include <random>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The time per call of one round of at least 10 ms.
-template <class F> double roundNanos(F& call) {
-    int calls = 0;
-    auto start = Clock::now();
-    do {
-        call();
-        ++calls;
-    } while (Clock::now() - start < std::chrono::milliseconds(10));
-    return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / calls;
-}
-
-// The ratio of the least times per call of ours and the reference, measured
-// in turns so that a busy machine slows both alike.
-template <class F, class G> double ratioOf(F&& ours, G&& reference) {
-    ours();
-    reference();
-    double bestOurs = 1e300, bestReference = 1e300;
-    for (int round = 0; round < 9; ++round) {
-        bestOurs = std::min(bestOurs, roundNanos(ours));
-        bestReference = std::min(bestReference, roundNanos(reference));
-    }
-    return bestOurs / bestReference;
-}
-
-// A started platform on a headless screen of the format.
-struct Platform {
-    std::unique_ptr<host::HeadlessHost> host;
-    HDC screen = 0;
-    explicit Platform(host::PixelFormat format) : host(std::make_unique<host::HeadlessHost>(64, 64, format)) {
-        host::setCurrent(host.get());
-        kernel::startup({});
-        gdi::startup();
-        screen = gdi::openScreenDC(0, POINT{0, 0}, gdi::Region(gdi::IntRect{0, 0, 64, 64}));
-    }
-    ~Platform() {
-        gdi::closeScreenDC(screen);
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
-    }
-};
-
-// A memory DC holding a new bitmap of the screen's format.
-struct Target {
-    HDC dc = 0;
-    HBITMAP bitmap = 0;
-    HGDIOBJ old = 0;
-    Target(HDC screen, int width, int height) {
-        dc = CreateCompatibleDC(screen);
-        bitmap = CreateCompatibleBitmap(screen, width, height);
-        old = SelectObject(dc, bitmap);
-    }
-    ~Target() {
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-};
+using bench::Platform;
+using bench::ratioOf;
+using bench::sizes;
+using bench::Target;
 
 // A packed DIB in a global block: header, table, bits.
 struct PackedDib {
@@ -211,12 +150,6 @@ std::vector<uint8_t> withFileHeader(const std::vector<uint8_t>& packed, size_t b
     put32(file, 10, static_cast<uint32_t>(14 + bitsOffset));
     file.insert(file.end(), packed.begin(), packed.end());
     return file;
-}
-
-void sizes(benchmark::internal::Benchmark* b) {
-    for (auto [w, h] : {std::pair{640, 480}, {1024, 768}, {2048, 1536}, {4096, 4096}})
-        b->Args({w, h});
-    b->Unit(benchmark::kMillisecond);
 }
 
 void EightBitDibOntoEightBitScreen(benchmark::State& state) {

@@ -107,6 +107,19 @@ MouseButton buttonOf(uint8_t sdlButton, bool& known) {
     }
 }
 
+// Palette pixels to the texture's through the table, eight read at once.
+void convertIndexed(const uint8_t* in, uint32_t* out, int n, const uint32_t* table) {
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, in + x, 8);
+        for (int i = 0; i < 8; ++i)
+            out[x + i] = table[(eight >> (8 * i)) & 0xFF];
+    }
+    for (; x < n; ++x)
+        out[x] = table[in[x]];
+}
+
 } // namespace
 
 bool SdlHost::displayInEnvironment() { return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY"); }
@@ -134,9 +147,12 @@ std::unique_ptr<SdlHost> SdlHost::create(const std::string& title, int width, in
         error = SDL_GetError();
         return nullptr;
     }
+    SDL_RendererInfo info;
+    host->keepsFrame_ = SDL_GetRendererInfo(host->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     SDL_StartTextInput();
     host->readLockState();
+    host->redraw(nullptr);
     host->present({0, 0, width, height});
     return host;
 }
@@ -156,6 +172,8 @@ SdlHost::~SdlHost() {
 void SdlHost::setSystemPalette(const PaletteEntry* entries, int count) {
     count = std::clamp(count, 0, 256);
     std::copy(entries, entries + count, palette_);
+    for (int i = 0; i < 256; ++i)
+        ready_[i] = (uint32_t{palette_[i].red} << 16) | (uint32_t{palette_[i].green} << 8) | palette_[i].blue;
     // Every palette pixel may have changed colour.
     if (surface_.format == PixelFormat::Indexed8)
         present({0, 0, surface_.width, surface_.height});
@@ -169,27 +187,36 @@ void SdlHost::present(const Rect& dirty) {
     area.h = std::clamp(dirty.bottom, 0, surface_.height) - area.y;
     if (area.w <= 0 || area.h <= 0)
         return;
-    if (surface_.format == PixelFormat::Rgb32) {
-        const uint8_t* first = pixels_.data() + static_cast<size_t>(area.y) * surface_.pitch + area.x * 4;
-        SDL_UpdateTexture(texture_, &area, first, surface_.pitch);
-    } else {
-        converted_.resize(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
-        uint32_t* out = converted_.data();
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            const uint8_t* row = pixels_.data() + static_cast<size_t>(y) * surface_.pitch;
-            for (int x = area.x; x < area.x + area.w; ++x) {
-                const PaletteEntry& entry = palette_[row[x]];
-                *out++ = (uint32_t{entry.red} << 16) | (uint32_t{entry.green} << 8) | entry.blue;
-            }
+    // Written straight into the texture's own copy of the area: a streaming
+    // texture keeps the rest as it was.
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &area, &locked, &pitch) != 0)
+        return;
+    for (int y = 0; y < area.h; ++y) {
+        const uint8_t* row = pixels_.data() + static_cast<size_t>(area.y + y) * surface_.pitch;
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + static_cast<size_t>(y) * pitch);
+        if (surface_.format == PixelFormat::Rgb32) {
+            std::memcpy(out, row + static_cast<size_t>(area.x) * 4, static_cast<size_t>(area.w) * 4);
+        } else {
+            convertIndexed(row + area.x, out, area.w, ready_);
         }
-        SDL_UpdateTexture(texture_, &area, converted_.data(), area.w * 4);
     }
-    redraw();
+    SDL_UnlockTexture(texture_);
+    redraw(&area);
 }
 
-void SdlHost::redraw() {
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+void SdlHost::redraw(const SDL_Rect* changed) {
+    // The software renderer draws into the window's own pixels, which stay
+    // from one present to the next: only the changed area needs copying
+    // there. Other renderers start each frame afresh.
+    if (changed && keepsFrame_) {
+        SDL_Rect target{changed->x * scale_, changed->y * scale_, changed->w * scale_, changed->h * scale_};
+        SDL_RenderCopy(renderer_, texture_, changed, &target);
+    } else {
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 

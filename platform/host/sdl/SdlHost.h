@@ -22,6 +22,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Cursor;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace host {
@@ -67,7 +68,9 @@ private:
     SdlHost() = default;
     void translate(const SDL_Event& event);
     void readLockState();
-    void redraw();
+    // The whole texture onto the window, or only the changed area where the
+    // renderer keeps the last frame.
+    void redraw(const SDL_Rect* changed = nullptr);
     bool runScript(uint32_t deadline);
 
     SDL_Window* window_ = nullptr;
@@ -77,9 +80,11 @@ private:
     std::vector<uint32_t> cursorImage_;
     int scale_ = 1;
     std::vector<uint8_t> pixels_;
-    std::vector<uint32_t> converted_;
     Surface surface_;
     PaletteEntry palette_[256]{};
+    // Each palette index as the texture's pixel.
+    uint32_t ready_[256]{};
+    bool keepsFrame_ = false;
     InputQueue input_;
     std::vector<std::string> droppedFiles_;
     int mouseX_ = 0, mouseY_ = 0;

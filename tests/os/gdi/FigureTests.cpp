@@ -568,6 +568,52 @@ TEST_P(Figures, PatternedBrushesStartAtTheBrushOriginTheyWereRealisedWith) {
     release(dc);
 }
 
+// In the transparent background mode the pixels between a hatch's lines keep
+// whatever they were, for a fill and for an operation that reads the
+// destination; in the opaque mode they take the background colour.
+TEST_P(Figures, HatchesLeaveTheirGapsAloneWhenTheBackgroundIsTransparent) {
+    std::mt19937 rng(41);
+    HDC dc = canvas();
+    const COLORREF ink = RGB(200, 30, 60), paper = RGB(20, 90, 250);
+    SetBkColor(dc, paper);
+    for (int hatch = HS_HORIZONTAL; hatch <= HS_DIAGCROSS; ++hatch) {
+        HBRUSH brush = CreateHatchBrush(hatch, ink);
+        for (auto [mode, rop] : {std::pair{TRANSPARENT, PATCOPY}, {TRANSPARENT, PATINVERT}, {OPAQUE, PATCOPY}}) {
+            std::vector<uint32_t> before(size_t{W} * H);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    before[size_t(y) * W + x] = rng() & mask(dc);
+                    setRaw(dc, x, y, before[size_t(y) * W + x]);
+                }
+            SetBkMode(dc, mode);
+            const int ox = static_cast<int>(rng() % 8), oy = static_cast<int>(rng() % 8);
+            SetBrushOrg(dc, ox, oy);
+            UnrealizeObject(brush);
+            HGDIOBJ old = SelectObject(dc, brush);
+            PatBlt(dc, 3, 2, 37, 31, rop);
+            SelectObject(dc, old);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const uint32_t was = before[size_t(y) * W + x];
+                    const bool inside = x >= 3 && x < 40 && y >= 2 && y < 33;
+                    const bool line = hatchInk(hatch, (x - ox) & 7, (y - oy) & 7);
+                    uint32_t want = was;
+                    if (inside && line)
+                        want = rop == PATCOPY ? valueOf(dc, ink) : (was ^ valueOf(dc, ink));
+                    else if (inside && mode == OPAQUE)
+                        want = valueOf(dc, paper);
+                    ASSERT_EQ(raw(dc, x, y), want)
+                        << "hatch " << hatch << " mode " << mode << " rop " << rop << " at " << x << "," << y;
+                }
+        }
+        DeleteObject(brush);
+    }
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, White);
+    SetBrushOrg(dc, 0, 0);
+    release(dc);
+}
+
 TEST_P(Figures, FloodFillsReachThePixelsJoinedAtTheirSides) {
     std::mt19937 rng(28);
     HDC dc = canvas();

@@ -365,10 +365,8 @@ TEST_F(FontMapping, MissingStylesAreMadeFromAnother) {
         ASSERT_EQ(t.rows, p.rows) << ch;
         for (int y = 0; y < p.rows; ++y)
             for (int x = 0; x < t.width; ++x) {
-                auto at = [&](int col) {
-                    return col >= 0 && col < p.width && p.bits[static_cast<size_t>(y * p.width + col)];
-                };
-                EXPECT_EQ(t.bits[static_cast<size_t>(y * t.width + x)] != 0, at(x) || at(x - 1)) << ch;
+                auto at = [&](int col) { return col >= 0 && col < p.width && p.inkAt(col, y); };
+                EXPECT_EQ(t.inkAt(x, y), at(x) || at(x - 1)) << ch;
             }
     }
 }

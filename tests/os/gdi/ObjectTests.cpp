@@ -106,6 +106,44 @@ TEST_F(Objects, DescriptionsAndBitmapBits) {
         EXPECT_TRUE(DeleteObject(o));
 }
 
+// Pixels past the largest global memory block (1 GiB) are refused with 0,
+// as the platform's own allocation would be, and nothing throws: not the
+// bitmap calls, nor a stretch that would need a converted copy that large.
+TEST_F(Objects, PixelsPastTheLargestGlobalBlockAreRefused) {
+    struct Case {
+        const char* call;
+        int width, height;
+        bool compatible;
+    };
+    const Case cases[] = {
+        {"CreateCompatibleBitmap 32767 x 32767", 32767, 32767, true},
+        {"CreateCompatibleBitmap one row past 1 GiB", 16384, 16385, true},
+        {"CreateBitmap 32 bits 32767 x 32767", 32767, 32767, false},
+        {"CreateBitmap 32 bits one column past 1 GiB", 16385, 16384, false},
+    };
+    for (const Case& c : cases) {
+        HBITMAP made = 0;
+        EXPECT_NO_THROW(made = c.compatible ? CreateCompatibleBitmap(screen(), c.width, c.height)
+                                            : CreateBitmap(c.width, c.height, 1, 32, nullptr))
+            << c.call;
+        EXPECT_EQ(made, 0) << c.call;
+    }
+    // A monochrome bitmap of the largest size fits (a byte a pixel); its
+    // stretch onto true colour would need four times that.
+    HBITMAP mono = CreateBitmap(32767, 32767, 1, 1, nullptr);
+    ASSERT_NE(mono, 0);
+    HDC from = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(from, mono);
+    HDC to = memoryDC(8, 8);
+    BOOL stretched = TRUE;
+    EXPECT_NO_THROW(stretched = StretchBlt(to, 0, 0, 8, 8, from, 0, 0, 32767, 32767, SRCCOPY));
+    EXPECT_FALSE(stretched);
+    release(to);
+    SelectObject(from, old);
+    DeleteDC(from);
+    DeleteObject(mono);
+}
+
 // A 4-bit packed bitmap, 3 x 2, bottom-up, as the resource compiler writes it.
 std::vector<uint8_t> fourBitDib(uint32_t headerWidth, bool truncate) {
     std::vector<uint8_t> d(40 + 16 * 4 + 2 * 4, 0);

@@ -1,9 +1,16 @@
 // Fonts, text metrics and extents, glyph pixels and DrawText's layout.
 #include "GdiFixture.h"
+#include "platform/os/gdi/dc/DeviceContext.h"
+#include "platform/os/gdi/objects/Font.h"
+#include "platform/os/gdi/text/FontFace.h"
+#include "platform/os/gdi/text/GlyphInk.h"
+#include "platform/os/gdi/text/TextRenderer.h"
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +198,129 @@ TEST_F(Text, OpaqueCellAndExtTextOutClipping) {
         }
     dropCanvases();
     DeleteObject(font);
+}
+
+// Glyphs cut by every edge of the bitmap, by ExtTextOut's clip rectangle
+// and by a clip region of several rectangles, on 32-bit, 8-bit and 1-bit
+// surfaces, in a small face and in one whose glyphs are wider than 64
+// pixels: each ink pixel lands where drawing the cached glyphs one pixel at
+// a time puts it, and nothing else changes.
+TEST_F(Text, GlyphsLandAsDrawnOnePixelAtATime) {
+    std::mt19937 rng(1234);
+    for (host::PixelFormat screenFormat : {host::PixelFormat::Rgb32, host::PixelFormat::Indexed8}) {
+        startWith(screenFormat);
+        for (bool mono : {false, true}) {
+            const int w = 150, h = 90;
+            HDC dc = memoryDC(w, h, mono);
+            HFONT fonts[] = {dialogFont(),
+                             CreateFont(-110, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman")};
+            SetBkMode(dc, TRANSPARENT);
+            const COLORREF ink = mono ? Black : RGB(200, 30, 60);
+            SetTextColor(dc, ink);
+            gdi::DeviceContext& context = *gdi::dcOf(dc);
+            gdi::Surface& surface = *context.surface();
+            const uint32_t inkPixel = context.pixelFor(ink);
+            for (HFONT font : fonts) {
+                HGDIOBJ oldFont = SelectObject(dc, font);
+                gdi::FontFace& face = gdi::selectedFont(context).face();
+                for (int round = 0; round < 40; ++round) {
+                    RECT all{0, 0, w, h};
+                    FillRect(dc, &all, GetStockObject(WHITE_BRUSH));
+                    const gdi::Surface before = surface.clone();
+                    std::string text;
+                    for (int n = 1 + static_cast<int>(rng() % 8); n > 0; --n)
+                        text += static_cast<char>(33 + rng() % 94);
+                    const int x = static_cast<int>(rng() % (w + 60)) - 40, y = static_cast<int>(rng() % (h + 40)) - 30;
+                    // A rectangle to clip to, and now and then a region of
+                    // two rectangles side by side with a gap between them.
+                    const RECT box{static_cast<INT>(rng() % 60), static_cast<INT>(rng() % 40),
+                                   static_cast<INT>(60 + rng() % 100), static_cast<INT>(40 + rng() % 60)};
+                    const bool clipped = round % 3 == 1;
+                    const bool region = round % 4 == 2;
+                    if (region) {
+                        HRGN left = CreateRectRgn(0, 10, 50, 70), right = CreateRectRgn(60, 0, 140, 80);
+                        CombineRgn(left, left, right, RGN_OR);
+                        SelectClipRgn(dc, left);
+                        DeleteObject(left);
+                        DeleteObject(right);
+                    }
+                    ExtTextOut(dc, x, y, clipped ? ETO_CLIPPED : 0, &box, text.data(), static_cast<UINT>(text.size()),
+                               nullptr);
+                    SelectClipRgn(dc, 0);
+                    auto inside = [&](int px, int py) {
+                        if (px < 0 || py < 0 || px >= w || py >= h)
+                            return false;
+                        if (clipped && !(px >= box.left && px < box.right && py >= box.top && py < box.bottom))
+                            return false;
+                        if (region && !((px < 50 && py >= 10 && py < 70) || (px >= 60 && px < 140 && py < 80)))
+                            return false;
+                        return true;
+                    };
+                    gdi::Surface expected = before.clone();
+                    int penX = x;
+                    const int baseline = y + face.metrics().ascent;
+                    for (char c : text) {
+                        const gdi::Glyph& g = face.glyph(static_cast<uint8_t>(c));
+                        for (int gy = 0; gy < g.rows; ++gy)
+                            for (int gx = 0; gx < g.width; ++gx) {
+                                const int px = penX + g.left + gx, py = baseline - g.top + gy;
+                                if (g.inkAt(gx, gy) && inside(px, py))
+                                    expected.setPixel(px, py, inkPixel);
+                            }
+                        penX += g.advance;
+                    }
+                    for (int py = 0; py < h; ++py)
+                        for (int px = 0; px < w; ++px)
+                            ASSERT_EQ(surface.pixel(px, py), expected.pixel(px, py))
+                                << "\"" << text << "\" at " << x << "," << y << " pixel " << px << "," << py
+                                << " round " << round << " mono " << mono;
+                }
+                SelectObject(dc, oldFont);
+                DeleteObject(font);
+            }
+            release(dc);
+        }
+    }
+}
+
+// Each instruction set's ink loop over pieces cut anywhere out of glyphs of
+// one to three mask words, onto 32-bit and 8-bit rows: the value lands on
+// exactly the set bits of the piece.
+template <class T> void checkInkLoops(gdi::RowIsa isa) {
+    std::mt19937 rng(77);
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + static_cast<int>(rng() % 150), rows = 1 + static_cast<int>(rng() % 4);
+        const int words = (width + 63) / 64;
+        std::vector<uint64_t> ink(static_cast<size_t>(words * rows));
+        for (uint64_t& word : ink)
+            word = (uint64_t{rng()} << 32) | rng();
+        const int first = static_cast<int>(rng() % static_cast<unsigned>(width));
+        const int end = first + 1 + static_cast<int>(rng() % static_cast<unsigned>(width - first));
+        const int pitch = width + 3;
+        std::vector<T> pixels(static_cast<size_t>(pitch * rows), T{0x5A});
+        const T value = static_cast<T>(0xC3A5F0u);
+        gdi::InkPiece<T> piece{
+            pixels.data() + 1, static_cast<ptrdiff_t>(pitch * sizeof(T)), ink.data(), words, rows, first, end};
+        gdi::inkLoop<T>(isa)(piece, value);
+        for (int r = 0; r < rows; ++r)
+            for (int i = 0; i < pitch; ++i) {
+                const int column = first + i - 1;
+                const bool set = i >= 1 && column < end &&
+                                 ((ink[static_cast<size_t>(r * words + column / 64)] >> (column % 64)) & 1);
+                ASSERT_EQ(pixels[static_cast<size_t>(r * pitch + i)], set ? value : T{0x5A})
+                    << "isa " << static_cast<int>(isa) << " width " << width << " piece " << first << "-" << end
+                    << " row " << r << " at " << i;
+            }
+    }
+}
+
+TEST(GlyphInk, LoopsOfEveryInstructionSetWriteExactlyTheInk) {
+    for (gdi::RowIsa isa : {gdi::RowIsa::Baseline, gdi::RowIsa::Avx2, gdi::RowIsa::Avx512}) {
+        if (!gdi::rowIsaAvailable(isa))
+            continue;
+        checkInkLoops<uint32_t>(isa);
+        checkInkLoops<uint8_t>(isa);
+    }
 }
 
 TEST_F(Text, DrawTextPlacesLinesLikeTextOut) {

@@ -6,11 +6,10 @@
 #include "platform/os/gdi/dib/DibImage.h"
 #include "platform/os/gdi/dib/DibPainter.h"
 #include "platform/os/gdi/dib/DibPattern.h"
-#include "platform/os/gdi/startup/GdiState.h"
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Brush.h"
 #include "platform/os/gdi/palette/Palette.h"
-#include "platform/os/kernel/internal.h"
+#include "platform/os/gdi/startup/GdiState.h"
 
 #include <algorithm>
 #include <cstring>
@@ -137,11 +136,10 @@ HBITMAP CreateDIBitmap(HDC handle, const BITMAPINFOHEADER* header, DWORD init, L
     PixelFormat format = dc ? dc->format() : screenFormat();
     // No larger than the largest global memory block, as the platform's own
     // allocation of the bitmap would be.
-    uint64_t bytes = static_cast<uint64_t>(described.width) * static_cast<uint64_t>(described.height) *
-                     static_cast<uint64_t>(bytesPerPixel(format));
-    if (bytes > kernel::maxGlobalBlockSize)
+    Surface pixels(format, described.width, described.height);
+    if (pixels.isEmpty())
         return 0;
-    HBITMAP made = registerObject(std::make_unique<Bitmap>(Surface(format, described.width, described.height)));
+    HBITMAP made = registerObject(std::make_unique<Bitmap>(std::move(pixels)));
     Bitmap* bitmap = lookup<Bitmap>(made);
     if (!bitmap)
         return 0;

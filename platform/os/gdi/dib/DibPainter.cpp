@@ -34,6 +34,8 @@ IntRect paintDib(Surface& dest, const Region& clip, const DeviceColors& colors, 
 
 Surface surfaceOfDib(const DibImage& image, const DeviceColors& colors) {
     Surface surface(colors.format(), image.info.width, image.info.height);
+    if (surface.isEmpty())
+        return surface;
     DibPaint paint;
     paint.geometry.dest = surface.bounds();
     paint.geometry.source = surface.bounds();

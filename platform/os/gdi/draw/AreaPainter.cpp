@@ -49,6 +49,7 @@ bool realizeBrush(DeviceContext& dc, HBRUSH handle, Pattern& pattern) {
     if (!brush || brush->isNull())
         return false;
     pattern.solid = true;
+    pattern.gaps = 0;
     POINT origin = brush->originFor(dc.state.brushOrg);
     pattern.originX = dc.transform().horizontal().surfaceOrigin() + origin.x;
     pattern.originY = dc.transform().vertical().surfaceOrigin() + origin.y;
@@ -59,9 +60,15 @@ bool realizeBrush(DeviceContext& dc, HBRUSH handle, Pattern& pattern) {
     case BS_HATCHED: {
         pattern.solid = false;
         uint32_t ink = dc.pixelFor(brush->logical.lbColor), paper = dc.pixelFor(dc.state.bkColor);
+        // Transparent: what lies between the lines shows through them.
+        const bool transparent = dc.state.bkMode == TRANSPARENT;
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                pattern.cells[static_cast<size_t>(y * 8 + x)] = hatchBit(brush->logical.lbHatch, x, y) ? ink : paper;
+            for (int x = 0; x < 8; ++x) {
+                const bool line = hatchBit(brush->logical.lbHatch, x, y);
+                pattern.cells[static_cast<size_t>(y * 8 + x)] = line ? ink : paper;
+                if (!line && transparent)
+                    pattern.gaps |= uint64_t{1} << (y * 8 + x);
+            }
         return true;
     }
     case BS_PATTERN: {

@@ -4,6 +4,8 @@
 #include "platform/os/gdi/raster/BlitEngine.h"
 #include "platform/os/gdi/raster/RasterOp.h"
 
+#include <optional>
+
 using namespace gdi;
 
 BOOL BitBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, INT sourceX, INT sourceY, DWORD rop) {
@@ -46,23 +48,14 @@ BOOL BitBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, IN
     if (rop3UsesPattern(op) && !realizeBrush(*dest, dest->state.brush, pattern))
         return TRUE;
 
-    // Bring the source into the destination's format once for the whole
-    // transferred area.
-    const Surface* from = srcSurface;
-    Surface converted;
-    int32_t fromLeft = srcLeft, fromTop = srcTop;
-    if (usesSource && srcSurface->format() != destSurface->format()) {
-        int32_t bx = srcLeft + (area.left - target.left), by = srcTop + (area.top - target.top);
-        converted = convertForBlit(*srcSurface, bx, by, area.right - area.left, area.bottom - area.top,
-                                   destSurface->format(), dest->pixelFor(dest->state.textColor),
-                                   dest->pixelFor(dest->state.bkColor), src->pixelFor(src->state.bkColor));
-        from = &converted;
-        fromLeft = 0 - (area.left - target.left);
-        fromTop = 0 - (area.top - target.top);
-    }
+    // A source of another format is converted a run at a time on the way.
+    std::optional<PixelConversion> conversion;
+    if (usesSource && srcSurface->format() != destSurface->format())
+        conversion = blitConversion(*dest, *src);
     drawable.forEachIn(area, [&](const IntRect& r) {
-        int32_t sx = fromLeft + (r.left - target.left), sy = fromTop + (r.top - target.top);
-        blitArea(*destSurface, r, usesSource ? from : nullptr, sx, sy, &pattern, op);
+        int32_t sx = srcLeft + (r.left - target.left), sy = srcTop + (r.top - target.top);
+        blitArea(*destSurface, r, usesSource ? srcSurface : nullptr, sx, sy, &pattern, op,
+                 conversion ? &*conversion : nullptr);
     });
     dest->markDrawn(area);
     return TRUE;

@@ -7,11 +7,16 @@
 #include "platform/os/private.h"
 
 #include "platform/os/gdi/dc/DeviceContext.h"
+#include "platform/os/gdi/raster/PixelConversion.h"
 
 namespace gdi {
 
-// The w x h area of source at (sx, sy) in the destination's format.
-Surface convertForBlit(const Surface& source, int sx, int sy, int w, int h, PixelFormat destFormat, uint32_t monoZero,
-                       uint32_t monoOne, uint32_t sourceBackground);
+// The conversion from source's format to dest's, with the DCs' colours; the
+// two formats must differ.
+PixelConversion blitConversion(DeviceContext& dest, DeviceContext& source);
+
+// The w x h area of source at (sx, sy) through conversion, as a new surface
+// (empty when there is no memory for it).
+Surface convertForBlit(const Surface& source, int sx, int sy, int w, int h, const PixelConversion& conversion);
 
 } // namespace gdi

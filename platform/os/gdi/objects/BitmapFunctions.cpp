@@ -81,10 +81,15 @@ void writePlatformBits(const Surface& s, uint8_t* bits, uint32_t bytes) {
     }
 }
 
+// 0 also when the pixels would not fit in the largest global memory block,
+// or the memory for them cannot be had.
 HBITMAP makeBitmap(PixelFormat format, int width, int height) {
     if (!isStarted() || width <= 0 || height <= 0 || width > MaxSide || height > MaxSide)
         return 0;
-    return registerObject(std::make_unique<Bitmap>(Surface(format, width, height)));
+    Surface pixels(format, width, height);
+    if (pixels.isEmpty())
+        return 0;
+    return registerObject(std::make_unique<Bitmap>(std::move(pixels)));
 }
 
 } // namespace
@@ -132,7 +137,10 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
     // the screen's DC would.
     PixelFormat format = dib.info.bitCount == 1 ? PixelFormat::Mono : screenFormat();
     DeviceColors colors(format, lookup<Palette>(gdiState().stock[DEFAULT_PALETTE]), gdiState().systemPalette);
-    return registerObject(std::make_unique<Bitmap>(surfaceOfDib(dib, colors)));
+    Surface pixels = surfaceOfDib(dib, colors);
+    if (pixels.isEmpty())
+        return 0;
+    return registerObject(std::make_unique<Bitmap>(std::move(pixels)));
 }
 
 LONG GetBitmapBits(HBITMAP handle, LONG bytes, LPVOID bits) {

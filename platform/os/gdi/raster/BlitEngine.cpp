@@ -1,150 +1,137 @@
 #include "platform/os/gdi/raster/BlitEngine.h"
 
 #include "platform/os/gdi/raster/RasterOp.h"
+#include "platform/os/gdi/raster/RopRows.h"
 
+#include <algorithm>
 #include <cstring>
-#include <vector>
+#include <optional>
 
 namespace gdi {
 
 namespace {
 
-// The x of a row operation: a row of pixels (a source, a patterned brush),
-// or one value for every pixel (a solid brush), which needs no row in memory
-// whose place could slow the loop down against the destination's.
-template <class T> struct PixelRow {
-    const T* __restrict p;
-    T operator[](int i) const { return p[i]; }
-};
-template <class T> struct SameValue {
-    T value;
-    T operator[](int) const { return value; }
-};
+constexpr uint8_t SourceCopy = 0xCC;
+constexpr int RunBytes = 1024;
 
-// Every ternary operation that reads at most one of source and pattern is a
-// function of two bits (x, d): a four-entry table at bit (x << 1) | d. Each
-// of the sixteen gets a plain row loop.
-template <class T, class X> void applyTwoOperandRow(unsigned table, T* __restrict d, X x, int n, T m) {
-    switch (table & 15) {
-    case 0:
-        for (int i = 0; i < n; ++i)
-            d[i] = 0;
-        break;
-    case 1:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>(~(x[i] | d[i]) & m);
-        break;
-    case 2:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>(~x[i] & d[i] & m);
-        break;
-    case 3:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>(~x[i] & m);
-        break;
-    case 4:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>(x[i] & ~d[i] & m);
-        break;
-    case 5:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>(~d[i] & m);
-        break;
-    case 6:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>((x[i] ^ d[i]) & m);
-        break;
-    case 7:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>(~(x[i] & d[i]) & m);
-        break;
-    case 8:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>(x[i] & d[i]);
-        break;
-    case 9:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>(~(x[i] ^ d[i]) & m);
-        break;
-    case 10:
-        break;
-    case 11:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>((~x[i] | d[i]) & m);
-        break;
-    case 12:
-        // A plain loop rather than memcpy: the library's copy of a few
-        // kilobytes between rows at equal page offsets can stall, and
-        // vector moves do not.
-        for (int i = 0; i < n; ++i)
-            d[i] = x[i];
-        break;
-    case 13:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>((x[i] | ~d[i]) & m);
-        break;
-    case 14:
-        for (int i = 0; i < n; ++i)
-            d[i] = static_cast<T>(x[i] | d[i]);
-        break;
-    case 15:
-        for (int i = 0; i < n; ++i)
-            d[i] = m;
-        break;
+// The pattern laid out for one call: for each of its eight rows, a run of
+// pixels that starts at the area's left edge. Runs start a multiple of eight
+// pixels apart, so one layout serves them all.
+template <class T> class PatternRuns {
+public:
+    static constexpr int Length = RunBytes / static_cast<int>(sizeof(T));
+
+    PatternRuns(const Pattern& pattern, const IntRect& area, int length) : pattern_(pattern) {
+        if (pattern.solid) {
+            std::fill_n(rows_[0], length, static_cast<T>(pattern.value));
+            return;
+        }
+        const int phase = (area.left - pattern.originX) & 7;
+        const int rows = std::min(area.bottom - area.top, 8);
+        for (int r = 0; r < rows; ++r) {
+            const int cellRow = (area.top + r - pattern.originY) & 7;
+            T* out = rows_[cellRow];
+            const int first = std::min(length, 8);
+            for (int i = 0; i < first; ++i)
+                out[i] = static_cast<T>(pattern.cells[static_cast<size_t>(cellRow * 8 + ((phase + i) & 7))]);
+            for (int done = first; done < length; done *= 2)
+                std::memcpy(out + done, out, static_cast<size_t>(std::min(done, length - done)) * sizeof(T));
+        }
     }
+    const T* row(int y) const { return pattern_.solid ? rows_[0] : rows_[(y - pattern_.originY) & 7]; }
+
+private:
+    const Pattern& pattern_;
+    alignas(64) T rows_[8][Length];
+};
+
+// Stands for an operand the operation does not read.
+template <class T> struct Zeros {
+    alignas(64) static constexpr T row[RunBytes / sizeof(T)] = {};
+};
+
+// The mask of the cells a pattern changes: all ones, or zero in its gaps.
+Pattern keepMaskOf(const Pattern& pattern) {
+    Pattern keep;
+    keep.solid = false;
+    keep.originX = pattern.originX;
+    keep.originY = pattern.originY;
+    for (size_t i = 0; i < keep.cells.size(); ++i)
+        keep.cells[i] = ((pattern.gaps >> i) & 1) != 0 ? 0 : ~uint32_t{0};
+    return keep;
 }
 
-// The (x, d) table of an operation that ignores the pattern (x = source) or
-// the source (x = pattern).
-unsigned sourceTable(uint8_t op) {
-    unsigned t = 0;
-    for (unsigned s = 0; s < 2; ++s)
-        for (unsigned d = 0; d < 2; ++d)
-            if (op & (1u << ((s << 1) | d)))
-                t |= 1u << ((s << 1) | d);
-    return t;
-}
-
-unsigned patternTable(uint8_t op) {
-    unsigned t = 0;
-    for (unsigned p = 0; p < 2; ++p)
-        for (unsigned d = 0; d < 2; ++d)
-            if (op & (1u << ((p << 2) | d)))
-                t |= 1u << ((p << 1) | d);
-    return t;
-}
-
-template <class T> void fillPatternRow(std::vector<T>& row, const Pattern& pattern, int left, int y) {
-    for (size_t i = 0; i < row.size(); ++i)
-        row[i] = static_cast<T>(pattern.at(left + static_cast<int>(i), y));
+template <class T> void keepMasked(T* __restrict d, const T* __restrict original, const T* __restrict keep, int n) {
+    for (int i = 0; i < n; ++i)
+        d[i] = static_cast<T>((d[i] & keep[i]) | (original[i] & ~keep[i]));
 }
 
 template <class T>
-void blitFast(Surface& dest, const IntRect& area, const Surface* source, int sx, int sy, const Pattern* pattern,
-              uint8_t op) {
-    const T m = static_cast<T>(dest.mask());
-    const int n = area.right - area.left;
-    if (!rop3UsesPattern(op)) {
-        unsigned table = sourceTable(op);
-        for (int y = area.top; y < area.bottom; ++y) {
-            const T* s = source ? source->rowAs<T>(sy + (y - area.top)) + sx : nullptr;
-            T* d = dest.rowAs<T>(y) + area.left;
-            // Tables that ignore x never read it; give them d itself.
-            applyTwoOperandRow<T>(table, d, PixelRow<T>{s ? s : d}, n, m);
+void blitTyped(Surface& dest, const IntRect& area, const Surface* source, int sx, int sy, const Pattern* pattern,
+               uint8_t op, const PixelConversion* conversion) {
+    constexpr int Run = RunBytes / static_cast<int>(sizeof(T));
+    const bool usesSource = rop3UsesSource(op) && source;
+    const bool usesPattern = rop3UsesPattern(op) && pattern;
+    const RopRow<T> apply = ropRow<T>(op);
+    const T mask = static_cast<T>(dest.mask());
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    const int firstRun = std::min(width, Run);
+
+    const Pattern none;
+    PatternRuns<T> patternRuns(usesPattern ? *pattern : none, area, usesPattern ? firstRun : 0);
+    alignas(64) T staged[Run];
+
+    // A pattern with gaps: the result is kept under a mask laid out like the
+    // pattern, all ones where it is kept, and the rest put back.
+    const bool gapped = usesPattern && pattern->gaps != 0;
+    const Pattern keep = gapped ? keepMaskOf(*pattern) : none;
+    std::optional<PatternRuns<T>> keepRuns;
+    if (gapped)
+        keepRuns.emplace(keep, area, firstRun);
+    alignas(64) T original[Run];
+
+    // A source on the destination itself is read before it is written: rows
+    // go away from where the source lies, and a source on the same rows is
+    // copied a run at a time, runs going away from it too.
+    const bool onItself = usesSource && source == &dest;
+    const bool bottomUp = onItself && sy < area.top;
+    const bool sameRows = onItself && sy == area.top;
+    const bool rightToLeft = sameRows && sx < area.left;
+    const int runs = (width + Run - 1) / Run;
+    const int sourceBytes = source ? bytesPerPixel(source->format()) : 0;
+
+    for (int i = 0; i < height; ++i) {
+        const int row = bottomUp ? height - 1 - i : i;
+        const int y = area.top + row;
+        T* d = dest.rowAs<T>(y) + area.left;
+        const T* p = usesPattern ? patternRuns.row(y) : Zeros<T>::row;
+        const uint8_t* sourceRow = usesSource ? source->row(sy + row) : nullptr;
+        for (int k = 0; k < runs; ++k) {
+            const int start = (rightToLeft ? runs - 1 - k : k) * Run;
+            const int n = std::min(Run, width - start);
+            const T* s = Zeros<T>::row;
+            if (usesSource && conversion) {
+                if (op == SourceCopy) {
+                    conversion->run(sourceRow, sx + start, n, d + start);
+                    continue;
+                }
+                conversion->run(sourceRow, sx + start, n, staged);
+                s = staged;
+            } else if (usesSource) {
+                s = reinterpret_cast<const T*>(sourceRow + static_cast<size_t>(sx + start) * sourceBytes);
+                if (sameRows) {
+                    std::memcpy(staged, s, static_cast<size_t>(n) * sizeof(T));
+                    s = staged;
+                }
+            }
+            if (!gapped) {
+                apply(d + start, s, p, n, mask);
+                continue;
+            }
+            std::memcpy(original, d + start, static_cast<size_t>(n) * sizeof(T));
+            apply(d + start, s, p, n, mask);
+            keepMasked(d + start, original, keepRuns->row(y), n);
         }
-        return;
-    }
-    unsigned table = patternTable(op);
-    if (pattern->solid) {
-        const SameValue<T> value{static_cast<T>(pattern->value)};
-        for (int y = area.top; y < area.bottom; ++y)
-            applyTwoOperandRow<T>(table, dest.rowAs<T>(y) + area.left, value, n, m);
-        return;
-    }
-    std::vector<T> row(static_cast<size_t>(n));
-    for (int y = area.top; y < area.bottom; ++y) {
-        fillPatternRow(row, *pattern, area.left, y);
-        applyTwoOperandRow<T>(table, dest.rowAs<T>(y) + area.left, PixelRow<T>{row.data()}, n, m);
     }
 }
 
@@ -158,6 +145,8 @@ void blitGenericTyped(Surface& dest, const IntRect& area, const Surface* source,
         T* d = dest.rowAs<T>(y);
         const T* s = usesSource ? source->rowAs<T>(sy + (y - area.top)) + sx - area.left : nullptr;
         for (int x = area.left; x < area.right; ++x) {
+            if (usesPattern && pattern->leavesAlone(x, y))
+                continue;
             uint32_t p = usesPattern ? pattern->at(x, y) : 0;
             uint32_t sv = usesSource ? s[x] : 0;
             d[x] = static_cast<T>(applyRop3(op, p, sv, d[x]) & m);
@@ -165,62 +154,35 @@ void blitGenericTyped(Surface& dest, const IntRect& area, const Surface* source,
     }
 }
 
-bool areasOverlap(const Surface& dest, const IntRect& area, const Surface* source, int sx, int sy) {
-    if (source != &dest)
-        return false;
-    int w = area.right - area.left, h = area.bottom - area.top;
-    return sx < area.right && sx + w > area.left && sy < area.bottom && sy + h > area.top;
-}
-
-// A private copy of the source area when it overlaps the destination.
-Surface copyOfArea(const Surface& source, int sx, int sy, int w, int h) {
-    Surface copy(source.format(), w, h);
-    size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(bytesPerPixel(source.format()));
-    for (int y = 0; y < h; ++y)
-        std::memcpy(copy.row(y), source.row(sy + y) + static_cast<size_t>(sx) * bytesPerPixel(source.format()), bytes);
-    return copy;
-}
-
-template <class F>
-void withSafeSource(Surface& dest, const IntRect& area, const Surface* source, int sx, int sy, uint8_t op, F&& run) {
-    if (area.isEmpty())
-        return;
-    if (rop3UsesSource(op) && areasOverlap(dest, area, source, sx, sy)) {
-        Surface copy = copyOfArea(*source, sx, sy, area.right - area.left, area.bottom - area.top);
-        run(&copy, 0, 0);
-        return;
-    }
-    run(rop3UsesSource(op) ? source : nullptr, sx, sy);
-}
-
 } // namespace
 
 void blitArea(Surface& dest, const IntRect& area, const Surface* source, int sourceX, int sourceY,
-              const Pattern* pattern, uint8_t op) {
-    bool twoOperand = !(rop3UsesPattern(op) && rop3UsesSource(op));
-    withSafeSource(dest, area, source, sourceX, sourceY, op, [&](const Surface* s, int sx, int sy) {
-        bool rgb = dest.format() == PixelFormat::Rgb32;
-        if (twoOperand) {
-            if (rgb)
-                blitFast<uint32_t>(dest, area, s, sx, sy, pattern, op);
-            else
-                blitFast<uint8_t>(dest, area, s, sx, sy, pattern, op);
-        } else if (rgb) {
-            blitGenericTyped<uint32_t>(dest, area, s, sx, sy, pattern, op);
-        } else {
-            blitGenericTyped<uint8_t>(dest, area, s, sx, sy, pattern, op);
-        }
-    });
+              const Pattern* pattern, uint8_t op, const PixelConversion* conversion) {
+    // The operation that keeps the destination as it is.
+    if (area.isEmpty() || op == 0xAA)
+        return;
+    if (conversion && (!source || source->format() == dest.format()))
+        conversion = nullptr;
+    if (dest.format() == PixelFormat::Rgb32)
+        blitTyped<uint32_t>(dest, area, source, sourceX, sourceY, pattern, op, conversion);
+    else
+        blitTyped<uint8_t>(dest, area, source, sourceX, sourceY, pattern, op, conversion);
 }
 
 void blitAreaGeneric(Surface& dest, const IntRect& area, const Surface* source, int sourceX, int sourceY,
                      const Pattern* pattern, uint8_t op) {
-    withSafeSource(dest, area, source, sourceX, sourceY, op, [&](const Surface* s, int sx, int sy) {
-        if (dest.format() == PixelFormat::Rgb32)
-            blitGenericTyped<uint32_t>(dest, area, s, sx, sy, pattern, op);
-        else
-            blitGenericTyped<uint8_t>(dest, area, s, sx, sy, pattern, op);
-    });
+    if (area.isEmpty())
+        return;
+    // The source as it was before any pixel changed.
+    Surface copy;
+    if (rop3UsesSource(op) && source == &dest) {
+        copy = source->clone();
+        source = &copy;
+    }
+    if (dest.format() == PixelFormat::Rgb32)
+        blitGenericTyped<uint32_t>(dest, area, source, sourceX, sourceY, pattern, op);
+    else
+        blitGenericTyped<uint8_t>(dest, area, source, sourceX, sourceY, pattern, op);
 }
 
 } // namespace gdi

@@ -118,8 +118,7 @@ BOOL StretchBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source
     Surface copy;
     if (srcSurface->format() != destSurface->format()) {
         copy = convertForBlit(*srcSurface, part.left, part.top, part.right - part.left, part.bottom - part.top,
-                              destSurface->format(), dest->pixelFor(dest->state.textColor),
-                              dest->pixelFor(dest->state.bkColor), src->pixelFor(src->state.bkColor));
+                              blitConversion(*dest, *src));
     } else {
         copy = Surface(srcSurface->format(), part.right - part.left, part.bottom - part.top);
         const size_t bytes = static_cast<size_t>(copy.width()) * bytesPerPixel(copy.format());
@@ -128,6 +127,8 @@ BOOL StretchBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source
                         srcSurface->row(part.top + row) + static_cast<size_t>(part.left) * bytesPerPixel(copy.format()),
                         bytes);
     }
+    if (copy.isEmpty())
+        return FALSE;
     geometry.source.left -= part.left;
     geometry.source.right -= part.left;
     geometry.source.top -= part.top;

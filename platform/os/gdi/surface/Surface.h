@@ -12,7 +12,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace host {
 struct Surface;
@@ -45,7 +46,10 @@ constexpr int platformBitsPerPixel(PixelFormat format) {
 class Surface {
 public:
     Surface() = default;
-    // An owned, zero-filled surface; an empty one when a side is not positive.
+    // An owned, zero-filled surface. It is empty when a side is not
+    // positive, or when its pixels would pass the largest global memory
+    // block or cannot be had: the layer answers failure then, as the
+    // platform does when its memory runs out, and never throws.
     Surface(PixelFormat format, int width, int height);
     // A view of the host's screen; the host keeps the pixels.
     static Surface wrap(host::Surface& screen);
@@ -54,6 +58,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     int pitch() const { return pitch_; }
+    bool isEmpty() const { return width_ == 0; }
     IntRect bounds() const { return {0, 0, width_, height_}; }
     uint32_t mask() const { return pixelMask(format_); }
 
@@ -70,7 +75,8 @@ public:
             row(y)[x] = static_cast<uint8_t>(value);
     }
 
-    // The same pixels, whole, as a new owned surface.
+    // The same pixels, whole, as a new owned surface (empty when there is no
+    // memory for it).
     Surface clone() const;
     Surface(Surface&&) noexcept;
     Surface& operator=(Surface&&) noexcept;
@@ -83,7 +89,15 @@ private:
     int height_ = 0;
     int pitch_ = 0;
     uint8_t* pixels_ = nullptr;
-    std::vector<uint8_t> storage_;
+    struct Free {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    // calloc's pages come zeroed from the system, untouched until drawn on.
+    std::unique_ptr<uint8_t, Free> storage_;
 };
+
+// Whether a surface of the format and size stays within the largest global
+// memory block, with the arithmetic checked; sides must be positive.
+bool surfaceFits(PixelFormat format, int width, int height);
 
 } // namespace gdi

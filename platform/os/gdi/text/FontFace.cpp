@@ -32,37 +32,39 @@ int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 // baseline (0 for the row just above it).
 int slantShift(int rowsAboveBaseline) { return floorDiv(rowsAboveBaseline, SlantRows); }
 
+// Lays the ink out anew at width columns, column x of row y inked where
+// inkAt(x, y) says.
+template <class InkAt> void redrawInk(Glyph& g, int width, InkAt inkAt) {
+    const int words = (width + 63) / 64;
+    std::vector<uint64_t> ink(static_cast<size_t>(words) * static_cast<size_t>(g.rows), 0);
+    for (int y = 0; y < g.rows; ++y)
+        for (int x = 0; x < width; ++x)
+            if (inkAt(x, y))
+                ink[static_cast<size_t>(y * words + x / 64)] |= uint64_t{1} << (x % 64);
+    g.width = width;
+    g.inkWords = words;
+    g.ink = std::move(ink);
+}
+
 void embolden(Glyph& g) {
     ++g.advance;
     if (g.width == 0)
         return;
-    const int width = g.width + 1;
-    std::vector<uint8_t> bits(static_cast<size_t>(width) * static_cast<size_t>(g.rows), 0);
-    for (int y = 0; y < g.rows; ++y)
-        for (int x = 0; x < width; ++x) {
-            const size_t from = static_cast<size_t>(y * g.width);
-            const bool here = x < g.width && g.bits[from + static_cast<size_t>(x)];
-            const bool left = x > 0 && g.bits[from + static_cast<size_t>(x - 1)];
-            bits[static_cast<size_t>(y * width + x)] = here || left ? 1 : 0;
-        }
-    g.width = width;
-    g.bits = std::move(bits);
+    const Glyph old = g;
+    redrawInk(g, g.width + 1,
+              [&](int x, int y) { return (x < old.width && old.inkAt(x, y)) || (x > 0 && old.inkAt(x - 1, y)); });
 }
 
 void slant(Glyph& g) {
     if (g.width == 0 || g.rows == 0)
         return;
     const int lowest = slantShift(g.top - g.rows), highest = slantShift(g.top - 1);
-    const int width = g.width + highest - lowest;
-    std::vector<uint8_t> bits(static_cast<size_t>(width) * static_cast<size_t>(g.rows), 0);
-    for (int y = 0; y < g.rows; ++y) {
-        const int offset = slantShift(g.top - 1 - y) - lowest;
-        for (int x = 0; x < g.width; ++x)
-            bits[static_cast<size_t>(y * width + x + offset)] = g.bits[static_cast<size_t>(y * g.width + x)];
-    }
+    const Glyph old = g;
+    redrawInk(g, g.width + highest - lowest, [&](int x, int y) {
+        const int from = x - (slantShift(old.top - 1 - y) - lowest);
+        return from >= 0 && from < old.width && old.inkAt(from, y);
+    });
     g.left += lowest;
-    g.width = width;
-    g.bits = std::move(bits);
 }
 
 } // namespace
@@ -207,16 +209,14 @@ int FontFace::advanceOf(const FT_GlyphSlotRec_* slot) const {
     return round26(slot->advance.x);
 }
 
-const Glyph& FontFace::glyph(uint8_t ch) {
+const Glyph& FontFace::loadedGlyph(uint8_t ch) {
     auto& slot = glyphs_[ch];
-    if (!slot) {
-        slot = std::make_unique<Glyph>();
-        loadGlyph(ch, *slot);
-        if (description_.emboldened && face_)
-            embolden(*slot);
-        if (description_.slanted)
-            slant(*slot);
-    }
+    slot = std::make_unique<Glyph>();
+    loadGlyph(ch, *slot);
+    if (description_.emboldened && face_)
+        embolden(*slot);
+    if (description_.slanted)
+        slant(*slot);
     return *slot;
 }
 
@@ -236,7 +236,8 @@ void FontFace::loadGlyph(uint8_t ch, Glyph& out) {
     out.top = slot->bitmap_top;
     out.width = static_cast<int>(bitmap.width);
     out.rows = static_cast<int>(bitmap.rows);
-    out.bits.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.rows), 0);
+    out.inkWords = (out.width + 63) / 64;
+    out.ink.assign(static_cast<size_t>(out.inkWords) * static_cast<size_t>(out.rows), 0);
     int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
     for (int y = 0; y < out.rows; ++y) {
         const unsigned char* row =
@@ -247,7 +248,8 @@ void FontFace::loadGlyph(uint8_t ch, Glyph& out) {
                 ink = (row[x / 8] >> (7 - x % 8)) & 1;
             else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY)
                 ink = row[x] >= 128;
-            out.bits[static_cast<size_t>(y * out.width + x)] = ink ? 1 : 0;
+            if (ink)
+                out.ink[static_cast<size_t>(y * out.inkWords + x / 64)] |= uint64_t{1} << (x % 64);
         }
     }
 }

@@ -21,10 +21,15 @@ namespace gdi {
 struct Glyph {
     int width = 0; // pixels of the bitmap
     int rows = 0;
-    int left = 0;              // from the pen position to the bitmap's first column
-    int top = 0;               // from the baseline up to the bitmap's first row
-    int advance = 0;           // pen movement
-    std::vector<uint8_t> bits; // rows * width, 1 where ink
+    int left = 0;    // from the pen position to the bitmap's first column
+    int top = 0;     // from the baseline up to the bitmap's first row
+    int advance = 0; // pen movement
+    // The ink as bit masks: inkWords 64-bit words per row, bit x % 64 of
+    // word x / 64 set where column x has ink.
+    int inkWords = 0;
+    std::vector<uint64_t> ink;
+
+    bool inkAt(int x, int y) const { return (ink[static_cast<size_t>(y * inkWords + x / 64)] >> (x % 64)) & 1; }
 };
 
 struct FaceMetrics {
@@ -77,7 +82,12 @@ public:
 
     const std::string& name() const { return description_.name; }
     const FaceMetrics& metrics() const { return metrics_; }
-    const Glyph& glyph(uint8_t ch);
+    // Loaded on first use; then a look at the cache, inline, as text draws
+    // each character through it.
+    const Glyph& glyph(uint8_t ch) {
+        const auto& slot = glyphs_[ch];
+        return slot ? *slot : loadedGlyph(ch);
+    }
     int advance(uint8_t ch) { return glyph(ch).advance; }
     // GetTextMetrics' answer in pixels, neither underlined nor struck out.
     TEXTMETRIC textMetrics() const;
@@ -97,6 +107,7 @@ private:
     };
     CodePageExtent measureCodePage();
     int advanceOf(const FT_GlyphSlotRec_* slot) const;
+    const Glyph& loadedGlyph(uint8_t ch);
     void loadGlyph(uint8_t ch, Glyph& out);
 
     FT_FaceRec_* face_;

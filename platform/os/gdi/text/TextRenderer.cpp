@@ -4,6 +4,7 @@
 #include "platform/os/gdi/objects/Font.h"
 #include "platform/os/gdi/raster/RasterOp.h"
 #include "platform/os/gdi/startup/GdiState.h"
+#include "platform/os/gdi/text/GlyphInk.h"
 
 #include <algorithm>
 
@@ -17,30 +18,67 @@ int advanceAt(FontFace& face, const TextLine& line, int i) {
     return line.widths ? line.widths[i] : face.advance(static_cast<uint8_t>(line.text[i]));
 }
 
-// Pixels of one line go through the drawable area captured once; for the
-// usual single-rectangle area a bounds test is all it takes.
-class InkWriter {
+// The ink of one line in the text colour, through the drawable area (and
+// the call's clip rectangle): each glyph's box is clipped once against each
+// rectangle of the area, and what is left is written a row at a time.
+template <class T> class InkWriter {
 public:
-    InkWriter(DeviceContext& dc, Region area, uint32_t value)
-        : surface_(dc.surface()), area_(std::move(area)), bounds_(area_.bounds()), simple_(area_.rects().size() == 1),
-          value_(value) {}
-    void put(int32_t x, int32_t y) {
-        if (!surface_ || !bounds_.contains(x, y) || (!simple_ && !area_.contains(x, y)))
-            return;
-        surface_->setPixel(x, y, value_);
+    InkWriter(Surface& surface, const Region& area, const IntRect* clip, uint32_t value)
+        : surface_(surface), area_(area), clip_(clip ? *clip : area.bounds()), value_(static_cast<T>(value)),
+          loop_(inkLoop<T>()) {}
+
+    // The glyph with its bitmap's top-left corner at (x, y).
+    void glyph(const Glyph& g, int32_t x, int32_t y) {
+        forEachPiece({x, y, x + g.width, y + g.rows}, [&](const IntRect& r) {
+            InkPiece<T> piece{surface_.template rowAs<T>(r.top) + r.left,
+                              surface_.pitch(),
+                              g.ink.data() + static_cast<size_t>(r.top - y) * g.inkWords,
+                              g.inkWords,
+                              r.bottom - r.top,
+                              r.left - x,
+                              r.right - x};
+            loop_(piece, value_);
+        });
     }
     void span(int32_t x0, int32_t x1, int32_t y) {
-        for (int32_t x = x0; x < x1; ++x)
-            put(x, y);
+        forEachPiece({x0, y, x1, y + 1}, [&](const IntRect& r) {
+            std::fill(surface_.template rowAs<T>(y) + r.left, surface_.template rowAs<T>(y) + r.right, value_);
+        });
     }
 
 private:
-    Surface* surface_;
-    Region area_;
-    IntRect bounds_;
-    bool simple_;
-    uint32_t value_;
+    template <class F> void forEachPiece(const IntRect& box, F&& write) {
+        const IntRect clipped = box.intersection(clip_);
+        if (!clipped.isEmpty())
+            area_.forEachIn(clipped, write);
+    }
+
+    Surface& surface_;
+    const Region& area_;
+    IntRect clip_;
+    T value_;
+    InkLoop<T> loop_;
 };
+
+template <class T>
+void drawInk(DeviceContext& dc, Surface& surface, const Region& area, const IntRect* clip, FontFace& face,
+             const Font& font, int32_t x, int32_t baseline, int32_t width, int32_t underlineY, const TextLine& line) {
+    InkWriter<T> ink(surface, area, clip, dc.pixelFor(dc.state.textColor));
+    int32_t penX = x;
+    for (int i = 0; i < line.count; ++i) {
+        const Glyph& g = face.glyph(static_cast<uint8_t>(line.text[i]));
+        ink.glyph(g, penX + g.left, baseline - g.top);
+        int advance = line.widths ? line.widths[i] : g.advance;
+        if (i == line.underlined)
+            ink.span(penX, penX + advance, underlineY);
+        penX += advance;
+    }
+    const FaceMetrics& m = face.metrics();
+    if (font.logical.lfUnderline)
+        ink.span(x, x + width, underlineY);
+    if (font.logical.lfStrikeOut)
+        ink.span(x, x + width, baseline - (m.ascent - m.internalLeading) / 3);
+}
 
 } // namespace
 
@@ -66,41 +104,19 @@ void drawLine(DeviceContext& dc, Font& font, int32_t x, int32_t y, const TextLin
     IntRect cell{x, y, x + width, y + m.height};
     if (opaqueCell) {
         Pattern paper = Pattern::solidValue(dc.pixelFor(dc.state.bkColor));
-        IntRect area = cell;
-        if (clip) {
-            area.left = std::max(area.left, clip->left);
-            area.top = std::max(area.top, clip->top);
-            area.right = std::min(area.right, clip->right);
-            area.bottom = std::min(area.bottom, clip->bottom);
-        }
-        paintRect(dc, area, &paper, PatCopy);
+        paintRect(dc, clip ? cell.intersection(*clip) : cell, &paper, PatCopy);
     }
-    Region area = dc.drawable();
-    if (clip)
-        area.intersect(*clip);
-    if (area.isEmpty())
+    Surface* surface = dc.surface();
+    const Region& area = dc.drawable();
+    if (!surface || area.isEmpty())
         return;
-    InkWriter ink(dc, area, dc.pixelFor(dc.state.textColor));
     const int32_t baseline = y + m.ascent;
     // The underline sits just below the baseline, inside the cell.
     const int32_t underlineY = baseline + 1 < cell.bottom ? baseline + 1 : cell.bottom - 1;
-    int32_t penX = x;
-    for (int i = 0; i < line.count; ++i) {
-        const Glyph& g = face.glyph(static_cast<uint8_t>(line.text[i]));
-        int32_t gx = penX + g.left, gy = baseline - g.top;
-        for (int row = 0; row < g.rows; ++row)
-            for (int col = 0; col < g.width; ++col)
-                if (g.bits[static_cast<size_t>(row * g.width + col)])
-                    ink.put(gx + col, gy + row);
-        int advance = advanceAt(face, line, i);
-        if (i == line.underlined)
-            ink.span(penX, penX + advance, underlineY);
-        penX += advance;
-    }
-    if (font.logical.lfUnderline)
-        ink.span(x, x + width, underlineY);
-    if (font.logical.lfStrikeOut)
-        ink.span(x, x + width, baseline - (m.ascent - m.internalLeading) / 3);
+    if (surface->format() == PixelFormat::Rgb32)
+        drawInk<uint32_t>(dc, *surface, area, clip, face, font, x, baseline, width, underlineY, line);
+    else
+        drawInk<uint8_t>(dc, *surface, area, clip, face, font, x, baseline, width, underlineY, line);
     dc.markDrawn(cell);
 }
 
