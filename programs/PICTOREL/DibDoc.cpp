@@ -1,0 +1,3 @@
+#include "programs/PICTOREL/DibDoc.h"
+
+IMPLEMENT_DYNCREATE(CDibDoc, CDocument)

@@ -1,0 +1,12 @@
+// The document of PICTOREL: the skeleton's empty document. It holds no data,
+// so it reads nothing from the files it opens and writes nothing into the
+// files it saves.
+#pragma once
+
+#include "platform/framework/afxwin.h"
+
+class CDibDoc : public CDocument {
+    DECLARE_DYNCREATE(CDibDoc)
+protected:
+    CDibDoc() = default;
+};

@@ -1,0 +1,5 @@
+#include "programs/PICTOREL/DibView.h"
+
+IMPLEMENT_DYNCREATE(CDibView, CView)
+
+void CDibView::OnDraw(CDC*) {}

@@ -1,0 +1,3 @@
+#include "programs/PICTOREL/MainFrame.h"
+
+IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)

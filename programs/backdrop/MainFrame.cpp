@@ -1,0 +1,3 @@
+#include "programs/backdrop/MainFrame.h"
+
+IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)

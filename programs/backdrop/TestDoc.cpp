@@ -1,0 +1,3 @@
+#include "programs/backdrop/TestDoc.h"
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)

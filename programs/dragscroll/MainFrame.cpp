@@ -1,0 +1,3 @@
+#include "programs/dragscroll/MainFrame.h"
+
+IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)

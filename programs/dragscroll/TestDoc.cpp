@@ -1,0 +1,3 @@
+#include "programs/dragscroll/TestDoc.h"
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)

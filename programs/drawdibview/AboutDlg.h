@@ -1,0 +1,9 @@
+// The about box of drawdibview: the skeleton's, opened where its template puts it.
+#pragma once
+
+#include "skeleton/about/CSkeletonAboutDlg.h"
+
+class CAboutDlg : public CSkeletonAboutDlg {
+public:
+    CAboutDlg() : CSkeletonAboutDlg(FALSE) {}
+};

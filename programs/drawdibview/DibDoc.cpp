@@ -1,0 +1,3 @@
+#include "programs/drawdibview/DibDoc.h"
+
+IMPLEMENT_DYNCREATE(CDibDoc, CDocument)

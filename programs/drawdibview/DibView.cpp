@@ -1,0 +1,5 @@
+#include "programs/drawdibview/DibView.h"
+
+IMPLEMENT_DYNCREATE(CDibView, CView)
+
+void CDibView::OnDraw(CDC*) {}

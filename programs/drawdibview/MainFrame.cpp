@@ -1,0 +1,3 @@
+#include "programs/drawdibview/MainFrame.h"
+
+IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)

@@ -1,0 +1,3 @@
+#include "programs/statusfont/MainFrame.h"
+
+IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)

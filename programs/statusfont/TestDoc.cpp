@@ -1,0 +1,3 @@
+#include "programs/statusfont/TestDoc.h"
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)

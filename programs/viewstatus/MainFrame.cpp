@@ -1,0 +1,3 @@
+#include "programs/viewstatus/MainFrame.h"
+
+IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)

@@ -1,0 +1,3 @@
+#include "programs/viewstatus/TestDoc.h"
+
+IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
