@@ -21,6 +21,7 @@
 #include "platform/framework/core/CObject.h"
 #include "platform/framework/dialog/CDataExchange.h"
 #include "platform/framework/dialog/CDialog.h"
+#include "platform/framework/dialog/CFontDialog.h"
 #include "platform/framework/dialog/DataExchangeRoutines.h"
 #include "platform/framework/doc/CDocManager.h"
 #include "platform/framework/doc/CDocTemplate.h"

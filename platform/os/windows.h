@@ -6,6 +6,7 @@
 #include "platform/os/api/caret.h"
 #include "platform/os/api/clipboard.h"
 #include "platform/os/api/combobox.h"
+#include "platform/os/api/commdlg.h"
 #include "platform/os/api/dialogs.h"
 #include "platform/os/api/edit.h"
 #include "platform/os/api/gdi.h"
