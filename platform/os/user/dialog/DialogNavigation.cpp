@@ -43,8 +43,10 @@ HWND controlHolding(HWND dialog, HWND hwnd) {
 
 UINT dialogCode(HWND control) { return control ? UINT(SendMessage(control, WM_GETDLGCODE, 0, 0)) : 0; }
 
-// The control whose '&' letter is key, searching from after the focus; a
-// static or group box hands it to the next control that can take it.
+// The control whose '&' letter is key, searching from after the focus. Only
+// labels have letters: a button is its own, a static or group box hands it
+// to the next control that can take it. The text of an edit, a list or a
+// combo box is the user's, whatever '&' it holds.
 HWND controlForMnemonic(HWND dialog, HWND focus, char key) {
     std::vector<HWND> controls = controlsOf(dialog);
     int n = int(controls.size());
@@ -53,6 +55,8 @@ HWND controlForMnemonic(HWND dialog, HWND focus, char key) {
         HWND c = controls[size_t((start + k + n) % n)];
         UINT code = dialogCode(c);
         bool label = code & DLGC_STATIC;
+        if (!label && !(code & DLGC_BUTTON))
+            continue;
         if (!(styleOf(c) & WS_VISIBLE) || (!label && (styleOf(c) & WS_DISABLED)))
             continue;
         // A static without prefix processing shows its '&' as it is.

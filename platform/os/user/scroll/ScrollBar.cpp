@@ -115,6 +115,12 @@ void ScrollBar::paint(HDC dc) const {
     lineAcross(look, l, alongStart(l, l.thumb) - 1);
     lineAcross(look, l, alongEnd(l, l.thumb));
     look.scrollThumb(l.thumb);
+    // A control with the focus shows it on its thumb, inside the bevel.
+    if (isControl() && GetFocus() == hwnd_) {
+        RECT inside{INT(l.thumb.left + 2), INT(l.thumb.top + 2), INT(l.thumb.right - 3), INT(l.thumb.bottom - 3)};
+        if (inside.right > inside.left && inside.bottom > inside.top)
+            look.focusFrame(inside);
+    }
 }
 
 void ScrollBar::redraw() const {

@@ -1,8 +1,11 @@
 // Scroll bars in the platform's look, pixel by pixel against a plain rule:
 // black outline and lines, arrows and thumb as raised faces (one pixel of
 // highlight, two of shadow), the arrows' triangles, the trough, and the
-// pressed, inverted and disabled looks.
+// pressed, inverted and disabled looks, and the focus frame on the thumb of
+// a control with the focus.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "ScrollBarFixture.h"
 #include "platform/os/user/scroll/ScrollBarLayout.h"
@@ -185,4 +188,68 @@ TEST_F(ScrollBarLookTest, AWindowsOwnBarsLeaveTheirOuterEdgesToTheFrame) {
                                                : POINT{INT((r.left + r.right) / 2), r.bottom};
         EXPECT_EQ(pixel(window.left + outside.x, window.top + outside.y), dlgtest::sysColor(COLOR_WINDOWFRAME));
     }
+}
+
+TEST_F(ScrollBarLookTest, AFocusedControlFramesItsThumbAndTheFrameGoesWithTheFocus) {
+    HWND owner = makeScrollingWindow(0, 400, 300);
+    HWND control = makeScrollBar(owner, SBS_VERT | WS_TABSTOP, 20, 20, 17, 120);
+    HWND other = makeScrollBar(owner, SBS_VERT | WS_TABSTOP, 60, 20, 17, 120, 51);
+    const ScrollBar bar(control, SB_CTL);
+    SetScrollRange(control, SB_CTL, 0, 4, FALSE);
+    SetScrollPos(control, SB_CTL, 1, TRUE);
+    BarLook look;
+    look.thumbLine = 34;
+    expectLook(bar, look);
+    // The dotted frame one pixel inside the thumb's bevel: every other
+    // pixel of it, on the screen's checkerboard, shows the face inverted.
+    auto expectFramedThumb = [&](int thumbLine) {
+        const RECT r = bar.rect();
+        const int faceWidth = r.right - r.left - 2, faceHeight = 16;
+        const uint32_t face = dlgtest::sysColor(COLOR_BTNFACE);
+        int inverted = 0;
+        for (int fy = 0; fy < faceHeight; ++fy)
+            for (int fx = 0; fx < faceWidth; ++fx) {
+                const POINT s = onScreen(bar, POINT{INT(r.left + 1 + fx), INT(r.top + thumbLine + 1 + fy)});
+                const bool inside = fx >= 2 && fx < faceWidth - 3 && fy >= 2 && fy < faceHeight - 3;
+                const bool ring = inside && (fx == 2 || fx == faceWidth - 4 || fy == 2 || fy == faceHeight - 4);
+                uint32_t expected = dlgtest::sysColor(faceColor(fx, fy, faceWidth, faceHeight, false));
+                if (ring && ((s.x + s.y) & 1) == 0) {
+                    expected = ~face & 0xFFFFFF;
+                    ++inverted;
+                }
+                ASSERT_EQ(pixel(s.x, s.y), expected) << "at " << fx << ", " << fy << " of the thumb";
+            }
+        EXPECT_GT(inverted, 10);
+    };
+    SetFocus(control);
+    pump();
+    expectFramedThumb(34);
+    // The frame moves with the thumb as keys scroll.
+    key(VK_DOWN);
+    key(VK_DOWN, false);
+    pump();
+    ASSERT_EQ(GetScrollPos(control, SB_CTL), 2);
+    expectFramedThumb(51);
+    SetFocus(other);
+    pump();
+    look.thumbLine = 51;
+    expectLook(bar, look);
+
+    // A size box shows neither the focus nor the disabled state: it stays
+    // a size box.
+    HWND box = makeScrollBar(owner, SBS_SIZEBOX | WS_TABSTOP, 100, 20, 17, 17, 52);
+    RECT r;
+    GetWindowRect(box, &r);
+    auto boxPixels = [&] {
+        std::vector<uint32_t> out;
+        for (INT y = r.top; y < r.bottom; ++y)
+            for (INT x = r.left; x < r.right; ++x)
+                out.push_back(pixel(x, y));
+        return out;
+    };
+    const std::vector<uint32_t> before = boxPixels();
+    SetFocus(box);
+    EnableWindow(box, FALSE);
+    pump();
+    EXPECT_EQ(boxPixels(), before);
 }

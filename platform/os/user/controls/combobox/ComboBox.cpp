@@ -111,6 +111,7 @@ void layout(HWND combo) {
     }
     if ((s = comboState(combo)))
         s->sizing = false;
+    placeComboEdit(combo);
 }
 
 bool create(HWND combo, const CREATESTRUCT& cs) {
@@ -137,6 +138,11 @@ bool create(HWND combo, const CREATESTRUCT& cs) {
     s->list = list;
     if (!list)
         return false;
+    if (s->kind != ComboKind::DropDownList) {
+        const char* text = cs.lpszName && !IS_INTRESOURCE(cs.lpszName) ? cs.lpszName : "";
+        if (!makeComboEdit(combo, text, cs.hInstance))
+            return false;
+    }
     layout(combo);
     return true;
 }
@@ -148,6 +154,8 @@ void setFont(HWND combo, HFONT font, bool redraw) {
     s->font = font;
     if (s->list)
         SendMessage(s->list, WM_SETFONT, font, FALSE);
+    if ((s = comboState(combo)) && s->edit)
+        SendMessage(s->edit, WM_SETFONT, font, FALSE);
     if (!(s = comboState(combo)))
         return;
     if (!isOwnerDrawn(*s)) {
@@ -167,6 +175,8 @@ void listSelectionChanged(HWND combo) {
         return;
     if (s->dropped)
         s->committed = listSelection(combo);
+    if (s->edit)
+        fillEditWithLine(combo, listSelection(combo));
     redrawCombo(combo);
     notifyComboParent(combo, CBN_SELCHANGE);
 }
@@ -185,17 +195,6 @@ void listNotification(HWND combo, WORD code) {
     default:
         break;
     }
-}
-
-void focusChanged(HWND combo, bool focused) {
-    ComboBoxState* s = comboState(combo);
-    if (!s || s->focused == focused)
-        return;
-    s->focused = focused;
-    if (!focused && s->dropped)
-        closeUp(combo, false);
-    redrawCombo(combo);
-    notifyComboParent(combo, focused ? CBN_SETFOCUS : CBN_KILLFOCUS);
 }
 
 void toggleDropDown(HWND combo) {
@@ -238,6 +237,9 @@ bool fieldKey(HWND combo, UINT msg, WPARAM key) {
             SendMessage(parent, WM_NEXTDLGCTL, WPARAM(GetKeyState(VK_SHIFT) < 0 ? 1 : 0), 0);
         return true;
     }
+    // In an edit the keys along the line are the edit's.
+    if (s->edit && key != VK_UP && key != VK_DOWN && key != VK_PRIOR && key != VK_NEXT)
+        return false;
     switch (key) {
     case VK_UP:
     case VK_DOWN:
@@ -309,6 +311,8 @@ bool movesSelection(UINT msg) {
 LRESULT comboMessage(HWND combo, ComboBoxState& s, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (UINT counterpart = listCounterpart(msg)) {
         LRESULT r = toList(combo, counterpart, wParam, lParam);
+        if (msg == CB_RESETCONTENT)
+            fillEditWithLine(combo, -1);
         if (movesSelection(msg)) {
             if (ComboBoxState* again = comboState(combo); again && again->dropped)
                 again->committed = std::min(again->committed, INT(toList(combo, LB_GETCOUNT, 0, 0)) - 1);
@@ -324,6 +328,10 @@ LRESULT comboMessage(HWND combo, ComboBoxState& s, UINT msg, WPARAM wParam, LPAR
         LRESULT r = toList(combo, msg == CB_SETCURSEL ? LB_SETCURSEL : LB_SELECTSTRING, wParam, lParam);
         if (ComboBoxState* again = comboState(combo); again && again->dropped)
             again->committed = listSelection(combo);
+        // A bad index or a string not found leaves the edit as it was; -1
+        // empties it.
+        if (r != CB_ERR || (msg == CB_SETCURSEL && INT(wParam) == -1))
+            fillEditWithLine(combo, listSelection(combo));
         redrawCombo(combo);
         return r;
     }
@@ -359,7 +367,7 @@ LRESULT comboMessage(HWND combo, ComboBoxState& s, UINT msg, WPARAM wParam, LPAR
     case CB_LIMITTEXT:
     case CB_GETEDITSEL:
     case CB_SETEDITSEL:
-        return CB_ERR;
+        return comboEditMessage(combo, msg, wParam, lParam);
     default:
         return CB_ERR;
     }
@@ -401,6 +409,34 @@ bool comboIsMakingList(HWND combo) {
 
 void comboListEnded(HWND combo, bool chosen) { closeUp(combo, chosen); }
 
+void comboFocusChanged(HWND combo, bool focused) {
+    ComboBoxState* s = comboState(combo);
+    if (!s || s->focused == focused)
+        return;
+    s->focused = focused;
+    if (!focused && s->dropped)
+        closeUp(combo, false);
+    redrawCombo(combo);
+    notifyComboParent(combo, focused ? CBN_SETFOCUS : CBN_KILLFOCUS);
+}
+
+HWND comboOfEdit(HWND edit) {
+    HWND parent = edit ? GetParent(edit) : HWND(0);
+    ComboBoxState* s = parent ? comboState(parent) : nullptr;
+    return s && s->edit == edit ? parent : HWND(0);
+}
+
+bool comboTakesEditKey(HWND edit, UINT msg, WPARAM key) {
+    HWND combo = comboOfEdit(edit);
+    return combo && fieldKey(combo, msg, key);
+}
+
+UINT comboEditDialogCode(HWND edit) {
+    HWND combo = comboOfEdit(edit);
+    ComboBoxState* s = combo ? comboState(combo) : nullptr;
+    return s && s->dropped ? UINT(DLGC_WANTALLKEYS) : 0u;
+}
+
 void notifyComboParent(HWND combo, int code) {
     if (HWND parent = GetParent(combo))
         SendMessage(parent, WM_COMMAND, WPARAM(GetWindowWord(combo, GWW_ID)), MAKELPARAM(combo, WORD(code)));
@@ -437,6 +473,9 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         // of its lines' deletion.
         if (HWND list = std::exchange(s->list, HWND(0)))
             DestroyWindow(list);
+        // The edit goes with its parent; what it says meanwhile is not
+        // heard.
+        s->edit = 0;
         return 0;
     case WM_PAINT:
         return paintInPaintDC(hwnd, paintComboBox);
@@ -465,16 +504,27 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     case WM_SETFOCUS:
-        focusChanged(hwnd, true);
+        // The focus of the edit kinds is their edit's, which comes with its
+        // whole text selected.
+        if (HWND edit = s->edit) {
+            SetFocus(edit);
+            if (IsWindow(edit) && GetFocus() == edit)
+                SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+            return 0;
+        }
+        comboFocusChanged(hwnd, true);
         return 0;
     case WM_KILLFOCUS:
-        focusChanged(hwnd, false);
+        if (!s->edit)
+            comboFocusChanged(hwnd, false);
         return 0;
     case WM_ENABLE:
         if (!wParam && s->dropped)
             closeUp(hwnd, false);
         if ((s = comboState(hwnd)) && s->list && s->kind == ComboKind::Simple)
             EnableWindow(s->list, BOOL(wParam));
+        if ((s = comboState(hwnd)) && s->edit)
+            EnableWindow(s->edit, BOOL(wParam));
         redrawCombo(hwnd);
         return 0;
     case WM_KEYDOWN:
@@ -497,6 +547,8 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (s->list && HWND(LOWORD(lParam)) == s->list)
             listNotification(hwnd, HIWORD(lParam));
+        else if (s->edit && HWND(LOWORD(lParam)) == s->edit)
+            comboEditNotification(hwnd, HIWORD(lParam));
         return 0;
     case WM_CTLCOLOR:
         // The parts ask in the combo's name.
@@ -504,12 +556,20 @@ LRESULT comboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return SendMessage(parent, WM_CTLCOLOR, wParam, lParam);
         break;
     case WM_GETTEXT:
+        if (s->edit)
+            return SendMessage(s->edit, msg, wParam, lParam);
         if (s->kind == ComboKind::DropDownList)
             return getText(hwnd, wParam, lParam);
         break;
     case WM_GETTEXTLENGTH:
+        if (s->edit)
+            return SendMessage(s->edit, msg, wParam, lParam);
         if (s->kind == ComboKind::DropDownList)
             return LRESULT(selectedText(hwnd).size());
+        break;
+    case WM_SETTEXT:
+        if (s->edit)
+            return setComboEditText(hwnd, pointerFromParam<const char>(lParam));
         break;
     default:
         break;

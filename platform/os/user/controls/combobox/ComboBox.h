@@ -26,4 +26,15 @@ bool comboIsMakingList(HWND combo);
 // pressed outside the list.
 void comboListEnded(HWND combo, bool chosen);
 
+// The edit control's seams. The combo box whose edit this is, or 0.
+HWND comboOfEdit(HWND edit);
+// The keys of the combo box that reach its edit: F4 and Alt+Down drop and
+// close the list, Up, Down, Page Up and Page Down move through it, and
+// while it is dropped Enter, Escape and Tab close it. True when the combo
+// box took the key.
+bool comboTakesEditKey(HWND edit, UINT msg, WPARAM key);
+// What the edit adds to its dialog code: all keys while the list is
+// dropped, so that Enter and Escape close it rather than the dialog.
+UINT comboEditDialogCode(HWND edit);
+
 } // namespace user

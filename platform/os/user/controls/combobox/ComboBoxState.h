@@ -1,5 +1,6 @@
 // What a combo box keeps on its window, and the parts of the class that
-// work on it: the dropped list (ComboDropDown.cpp) and the drawing of the
+// work on it: the dropped list (ComboDropDown.cpp), the edit control of
+// the simple and drop-down kinds (ComboEdit.cpp) and the drawing of the
 // field and its button (ComboPainter.cpp). The window procedure and the CB_
 // messages are in ComboBox.cpp. As in the list box, the owner may answer a
 // notification with anything, so every function takes the window and
@@ -9,6 +10,8 @@
 #include "platform/os/private.h"
 
 #include "platform/os/types.h"
+
+#include <string>
 
 namespace user {
 
@@ -26,6 +29,9 @@ struct ComboBoxState {
     // The selection when the list dropped, or as last chosen since: what
     // Escape or a press outside goes back to.
     int committed = -1;
+    // The combo box is writing the edit's text itself (a chosen line, the
+    // program's text): what the edit says of it is not the user's typing.
+    bool fillingEdit = false;
     int itemHeight = 0;    // of the text in the selection field
     int fieldHeight = 0;   // the field with its frame: the window's height but in the simple kind
     int droppedHeight = 0; // the combo's height with the list dropped (the simple kind: its height)
@@ -51,6 +57,32 @@ void dropDown(HWND combo, bool pressed);
 void closeUp(HWND combo, bool chosen);
 // Where the list shows when dropped, in screen coordinates.
 RECT droppedListRect(HWND combo);
+
+// The focus came to the combo box or its edit, or left them both.
+void comboFocusChanged(HWND combo, bool focused);
+
+// ---- ComboEdit.cpp --------------------------------------------------------
+
+// The child id of a combo box's edit.
+inline constexpr WORD kComboEditId = 1001;
+
+// Makes the edit of the simple and drop-down kinds, holding text; false
+// when it cannot be made.
+bool makeComboEdit(HWND combo, const char* text, HINSTANCE instance);
+// The edit over the field: in the drop-down kind inside the frame left of
+// the button, in the simple kind the whole field with a border of its own.
+void placeComboEdit(HWND combo);
+// What the edit tells its combo (EN_ codes).
+void comboEditNotification(HWND combo, WORD code);
+// The line's text in the edit, all of it selected; an empty edit for -1.
+// The parent hears nothing of it as an edit change.
+void fillEditWithLine(HWND combo, int index);
+// The program's text in the edit (WM_SETTEXT), the list left alone.
+LRESULT setComboEditText(HWND combo, const char* text);
+// CB_LIMITTEXT, CB_GETEDITSEL and CB_SETEDITSEL; CB_ERR without an edit.
+LRESULT comboEditMessage(HWND combo, UINT msg, WPARAM wParam, LPARAM lParam);
+// The edit's text.
+std::string comboEditText(HWND combo);
 
 // ---- ComboPainter.cpp -----------------------------------------------------
 

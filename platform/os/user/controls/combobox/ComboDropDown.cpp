@@ -76,6 +76,10 @@ void closeUp(HWND combo, bool chosen) {
     if (!chosen)
         SendMessage(list, LB_SETCURSEL, WPARAM(INT(before)), 0);
     const int after = listSelection(list);
+    // The edit shows the line chosen by the mouse; the lines gone to by
+    // key are there already, and a cancelled drop leaves what was typed.
+    if (chosen && after >= 0)
+        fillEditWithLine(combo, after);
     redrawCombo(combo);
     notifyComboParent(combo, chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
     notifyComboParent(combo, CBN_CLOSEUP);

@@ -1,6 +1,7 @@
 // Drawing a combo box: the frame, the drop-down button in the platform's
-// look and, in a drop-down list, the selected line in the field (drawn by
-// the owner for an owner-drawn combo box, as its list's lines are).
+// look (the edit draws the field of the other kinds) and, in a drop-down
+// list, the selected line in the field (drawn by the owner for an
+// owner-drawn combo box, as its list's lines are).
 #include "platform/os/user/controls/combobox/ComboBoxState.h"
 
 #include <algorithm>
@@ -103,9 +104,9 @@ void paintComboBox(HWND combo, HDC dc) {
         return;
     const RECT rc = clientOf(combo);
     LookPainter look(dc);
+    // The edit and the list of the simple kind cover it; painting there
+    // would paint over them, which are not clipped from this DC.
     if (s->kind == ComboKind::Simple) {
-        RECT field{rc.left, rc.top, rc.right, INT(std::min(int(rc.bottom), s->fieldHeight))};
-        FillRect(dc, &field, background);
         SelectObject(dc, oldFont);
         return;
     }
@@ -115,6 +116,10 @@ void paintComboBox(HWND combo, HDC dc) {
     RECT buttonFace{button.left, INT(button.top + 1), INT(button.right - 1), INT(button.bottom - 1)};
     look.verticalLine(button.left - 1, button.top, button.bottom, COLOR_WINDOWFRAME);
     look.comboButton(buttonFace, s->dropped, IsWindowEnabled(combo));
+    if (s->edit) {
+        SelectObject(dc, oldFont);
+        return;
+    }
     RECT field = fieldRect(combo);
     FillRect(dc, &field, background);
     if (s->kind == ComboKind::DropDownList) {

@@ -1,6 +1,7 @@
 // The window procedure of the "edit" class: where each message of an edit
 // goes. The control's state is an EditControl on its window.
 #include "platform/os/user/caret/Caret.h"
+#include "platform/os/user/controls/combobox/ComboBox.h"
 #include "platform/os/user/controls/edit/Edit.h"
 #include "platform/os/user/controls/edit/EditActions.h"
 #include "platform/os/user/paint/PaintInPaintDC.h"
@@ -164,7 +165,7 @@ LRESULT editWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETFONT:
         return LRESULT(e->font);
     case WM_GETDLGCODE:
-        return dialogCode(*e, lParam);
+        return dialogCode(*e, lParam) | comboEditDialogCode(hwnd);
     case WM_SETTEXT:
         return setWholeText(hwnd, pointerFromParam<const char>(lParam)) ? TRUE : FALSE;
     case WM_GETTEXT:
@@ -173,12 +174,15 @@ LRESULT editWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         e->followBuffer();
         return LRESULT(e->lengthForProgram());
     case WM_KEYDOWN:
-        editKeyDown(hwnd, wParam);
+        if (!comboTakesEditKey(hwnd, msg, wParam))
+            editKeyDown(hwnd, wParam);
         return 0;
     case WM_CHAR:
         editCharacter(hwnd, wParam);
         return 0;
     case WM_SYSKEYDOWN:
+        if (comboTakesEditKey(hwnd, msg, wParam))
+            return 0;
         // Alt+Backspace undoes.
         if (wParam == VK_BACK && (lParam & (1L << 29))) {
             if (e->readOnly())

@@ -5,7 +5,7 @@
 // Keys: Up and Left scroll a line up, Down and Right a line down, Page Up
 // and Page Down a page, Home and End to the top and the bottom; releasing
 // the key ends with SB_ENDSCROLL. A key toward a disabled arrow does
-// nothing.
+// nothing. While it has the focus its thumb shows the focus frame.
 #include "platform/os/user/controls/scrollbar/ScrollBarControl.h"
 
 #include "platform/os/api/gdi.h"
@@ -65,6 +65,13 @@ void paintSizeBox(HWND hwnd, HDC dc) {
     InflateRect(&rc, -1, -1);
     if (!IsRectEmpty(&rc))
         look.scrollThumb(rc);
+}
+
+// At once, after a change of the focus or the enabled state; a size box
+// looks the same either way, and is no bar to draw.
+void redrawBar(HWND hwnd) {
+    if (!isSizeBox(hwnd))
+        ScrollBar(hwnd, SB_CTL).redraw();
 }
 
 void paint(HWND hwnd, HDC dc) {
@@ -179,11 +186,16 @@ LRESULT scrollBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KEYUP:
         endKeyScroll(hwnd, wParam);
         return 0;
+    case WM_SETFOCUS:
+        redrawBar(hwnd);
+        return 0;
     case WM_KILLFOCUS:
         endKeyScroll(hwnd, 0);
+        if (IsWindow(hwnd))
+            redrawBar(hwnd);
         return 0;
     case WM_ENABLE:
-        ScrollBar(hwnd, SB_CTL).redraw();
+        redrawBar(hwnd);
         return 0;
     default:
         break;
