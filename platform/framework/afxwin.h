@@ -23,6 +23,7 @@
 #include "platform/framework/dialog/CDataExchange.h"
 #include "platform/framework/dialog/CDialog.h"
 #include "platform/framework/dialog/CFileDialog.h"
+#include "platform/framework/dialog/CFontDialog.h"
 #include "platform/framework/dialog/DataExchangeRoutines.h"
 #include "platform/framework/doc/CDocManager.h"
 #include "platform/framework/doc/CDocTemplate.h"

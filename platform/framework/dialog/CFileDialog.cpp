@@ -1,16 +1,11 @@
 #include "platform/framework/dialog/CFileDialog.h"
 
+#include "platform/framework/dialog/AfxCommDlgProc.h"
 #include "platform/framework/window/CreationHook.h"
 
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CFileDialog, CDialog)
-
-UINT AfxCommDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_INITDIALOG)
-        return 0;
-    return (UINT)AfxDlgProc(hWnd, message, wParam, lParam);
-}
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName, DWORD dwFlags, LPCSTR lpszFilter,
                          CWnd* pParentWnd)

@@ -42,7 +42,3 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 };
-
-// The hook the framework gives its common dialogs: the object's
-// OnInitDialog at WM_INITDIALOG, nothing else.
-UINT AfxCommDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

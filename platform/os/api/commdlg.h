@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/os/api/dialogs.h"
+#include "platform/os/api/fontdialog.h"
 #include "platform/os/api/gdi.h"
 #include "platform/os/types.h"
 
