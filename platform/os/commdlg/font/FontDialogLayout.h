@@ -3,7 +3,7 @@
 
 #include "platform/os/private.h"
 
-#include "platform/os/user/dialog/DialogTemplate.h"
+#include "platform/os/api/dialogtemplate.h"
 
 namespace commdlg {
 
