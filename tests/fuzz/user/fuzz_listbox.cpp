@@ -1,7 +1,7 @@
-// A list box and a combo box of random styles driven by random sequences of
-// their messages, keys, clicks, scrolls, focus changes and paints, under an
-// owner that answers the owner-draw messages and now and then changes or
-// destroys the box from inside them, as a program may.
+// A list box and a combo box (of any kind) of random styles driven by random
+// sequences of their messages, keys, clicks, scrolls, focus changes and
+// paints, under an owner that answers the owner-draw messages and now and
+// then changes or destroys the box from inside them, as a program may.
 #include "platform/host/ScriptExit.h"
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/main/PlatformLifetime.h"
@@ -147,7 +147,11 @@ void act(FuzzedDataProvider& input, HWND parent) {
         break;
     case 3:
     case 4:
-        sendInput(input, box);
+        // A combo box's edit or list takes input of its own.
+        if (HWND part = combo && input.ConsumeBool() ? GetWindow(box, GW_CHILD) : HWND(0))
+            sendInput(input, part);
+        else
+            sendInput(input, box);
         break;
     case 5:
         SetFocus(input.ConsumeBool() ? box : parent);
@@ -209,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     owner = Owner{};
     HWND parent = CreateWindow("FuzzOwner", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0, 0, 0, nullptr);
     const DWORD listStyle = input.ConsumeIntegral<uint16_t>() & 0x1FFF;
-    const DWORD comboStyle = (input.ConsumeIntegral<uint16_t>() & 0x0FF0) | CBS_DROPDOWNLIST;
+    const DWORD comboStyle = (input.ConsumeIntegral<uint16_t>() & 0x0FF0) | input.ConsumeIntegralInRange<DWORD>(1, 3);
     const DWORD bars = input.ConsumeBool() ? WS_VSCROLL | WS_HSCROLL : WS_VSCROLL;
     owner.input = &input;
     owner.boxes[0] = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | bars | listStyle, 10, 10, 150, 120,

@@ -212,6 +212,23 @@ TEST_F(ComboEditTest, DropDownKeysDropMoveAndCloseTheListAndTheEditShowsTheLine)
     EXPECT_FALSE(isDropped());
     EXPECT_EQ(text(combo), "Fo");
     EXPECT_EQ(selection(), CB_ERR);
+    // Typed into while dropped, the list goes to the line that matches,
+    // and Enter takes that line.
+    keys(0, VK_F4);
+    type("e");
+    pumpDialog(dialog);
+    EXPECT_EQ(text(combo), "Foe");
+    EXPECT_EQ(selection(), CB_ERR);
+    SendMessage(combo, CB_SETEDITSEL, 0, MAKELPARAM(0, 0xFFFF));
+    type("e");
+    pumpDialog(dialog);
+    EXPECT_TRUE(isDropped());
+    EXPECT_EQ(selection(), 3);
+    EXPECT_EQ(SendMessage(GetCapture(), LB_GETCURSEL, 0, 0), 3) << "the dropped list shows it";
+    keys(0, VK_RETURN);
+    EXPECT_FALSE(isDropped());
+    EXPECT_EQ(text(combo), "Envelope");
+    EXPECT_FALSE(commanded(IDOK));
     // Closed again, Enter and Escape are the dialog's.
     keys(0, VK_RETURN);
     EXPECT_TRUE(commanded(IDOK));

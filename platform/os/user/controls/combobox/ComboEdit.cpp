@@ -4,7 +4,6 @@
 #include "platform/os/user/controls/combobox/ComboBoxState.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "platform/os/api/combobox.h"
