@@ -93,8 +93,9 @@ public:
     DWORD Scroll(UINT nScrollCode);
 
     // The global block that holds a multi-line edit's text (0 for a
-    // single-line edit); SetHandle gives the edit another block to use, and
-    // the edit owns it from then on.
+    // single-line edit); SetHandle gives the edit another block to use,
+    // which the edit owns from then on, and the block it had becomes the
+    // caller's to free.
     HLOCAL GetHandle() const;
     void SetHandle(HLOCAL hBuffer);
 
