@@ -20,6 +20,11 @@ struct DocViewProgram {
     std::vector<std::string> startMenus;
     // The application's title, which a frame's title begins with.
     const char* appTitle = "";
+    // A multiple-document program's new documents are titled this name and
+    // their number; a single-document program's are "Untitled".
+    const char* documentName = "";
+    // The menu bar's popups while no document is open (multiple-document programs).
+    std::vector<std::string> mainMenus = {};
     // The texts of the about box's statics, in their order.
     std::vector<std::string> aboutTexts;
     // The about box holds an edit field.
@@ -30,7 +35,69 @@ struct DocViewProgram {
 
 inline const std::vector<DocViewProgram>& docViewPrograms() {
     const std::vector<std::string> singleDocumentMenus{"&File", "&Edit", "&View", "&Help"};
+    const std::vector<std::string> documentMenus{"&File", "&Edit", "&View", "&Window", "&Help"};
+    const std::vector<std::string> mainMenus{"&File", "&View", "&Help"};
     static const std::vector<DocViewProgram> programs = {
+        {.name = "dragscroll",
+         .multipleDocument = true,
+         .bars = true,
+         .lightGreyDialogs = true,
+         .startTitle = "Test Windows Application - Test1",
+         .startMenus = documentMenus,
+         .appTitle = "Test Windows Application",
+         .documentName = "Test",
+         .mainMenus = mainMenus,
+         .aboutTexts = {"1.4 Automatically scroll a view during mouse drags", "Brindlecote"}},
+        {.name = "PICTOREL",
+         .multipleDocument = true,
+         .bars = true,
+         .lightGreyDialogs = true,
+         .startTitle = "PICTOREL Windows Application - Dib1",
+         .startMenus = documentMenus,
+         .appTitle = "PICTOREL Windows Application",
+         .documentName = "Dib",
+         .mainMenus = mainMenus,
+         .aboutTexts = {"PICTOREL Application Version 1.0",
+                        "Modified for Quillmark to demonstrate multiple file extensions"}},
+        {.name = "drawdibview",
+         .multipleDocument = true,
+         .bars = true,
+         .startTitle = "test - DIB1",
+         .startMenus = documentMenus,
+         .appTitle = "test",
+         .documentName = "DIB",
+         .mainMenus = mainMenus,
+         .aboutTexts = {"4.2 Display bitmaps using the DrawDib functions", "Brindlecote"}},
+        {.name = "backdrop",
+         .multipleDocument = true,
+         .bars = true,
+         .lightGreyDialogs = true,
+         .startTitle = "Test Windows Application - Test1",
+         .startMenus = documentMenus,
+         .appTitle = "Test Windows Application",
+         .documentName = "Test",
+         .mainMenus = mainMenus,
+         .aboutTexts = {"5.1 Paint a bitmap in my applications background", "Brindlecote"}},
+        {.name = "statusfont",
+         .multipleDocument = true,
+         .bars = true,
+         .lightGreyDialogs = true,
+         .startTitle = "Test Windows Application - Test1",
+         .startMenus = documentMenus,
+         .appTitle = "Test Windows Application",
+         .documentName = "Test",
+         .mainMenus = mainMenus,
+         .aboutTexts = {"2.2 Customize the status bar's look", "Brindlecote"}},
+        {.name = "viewstatus",
+         .multipleDocument = true,
+         .bars = true,
+         .lightGreyDialogs = true,
+         .startTitle = "Test Windows Application - Test1",
+         .startMenus = documentMenus,
+         .appTitle = "Test Windows Application",
+         .documentName = "Test",
+         .mainMenus = mainMenus,
+         .aboutTexts = {"2.3 Add a status bar to my views", "Brindlecote"}},
         {.name = "dyndialog",
          .bars = true,
          .startTitle = "test - Untitled",
@@ -66,6 +133,11 @@ inline const std::vector<DocViewProgram>& docViewPrograms() {
          .aboutTexts = {"4.1 Preview and AVI file using the common file dialog", "Brindlecote"}},
     };
     return programs;
+}
+
+// The title of the program's n-th new document.
+inline std::string newDocumentTitle(const DocViewProgram& program, int n) {
+    return program.multipleDocument ? program.documentName + std::to_string(n) : std::string("Untitled");
 }
 
 // The row of the program called name.

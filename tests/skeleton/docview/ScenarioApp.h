@@ -44,6 +44,9 @@ public:
     std::vector<std::string> indicatorStates;
     // Every window made while the program ran.
     static inline std::vector<MadeWindow> madeWindows;
+    // The child window id whose windows the platform refuses to make, as when
+    // memory runs out (0: none); the run clears it.
+    static inline int refusedWindowId = 0;
 
     static std::string windowsDirectory() {
         char directory[260] = {};
@@ -62,6 +65,7 @@ public:
 
     int ExitInstance() override {
         ::UnhookWindowsHookEx(s_hook);
+        refusedWindowId = 0;
         return TApp::ExitInstance();
     }
 
@@ -109,6 +113,8 @@ private:
                 made.topLevelVisible = ::IsWindowVisible(hWndTop) != FALSE;
             }
             madeWindows.push_back(made);
+            if (refusedWindowId && made.id == refusedWindowId)
+                return 1;
         }
         return ::CallNextHookEx(s_hook, code, wParam, lParam);
     }

@@ -5,12 +5,7 @@
 // makes a leak exit 4).
 #include "skeleton/docview/SkeletonBars.h"
 #include "tests/host/PngFile.h"
-#include "tests/skeleton/docview/DocViewPrograms.h"
-#include "tests/skeleton/docview/ScenarioApp.h"
-#include "tests/support/ProgramRunner.h"
-#include "tests/support/WindowDump.h"
-
-#include SIXTEEN_PROGRAM_APP_HEADER
+#include "tests/skeleton/docview/ScenarioSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -22,110 +17,7 @@
 
 namespace {
 
-using sixteen::testing::DumpedWindow;
-using sixteen::testing::ProgramRun;
-using sixteen::testing::ScriptOptions;
-using sixteen::testing::WindowDump;
-using skeletontest::DocViewProgram;
-
-using App = skeletontest::ScenarioApp<SIXTEEN_PROGRAM_APP>;
-
-const DocViewProgram& program() { return skeletontest::docViewProgram(SIXTEEN_PROGRAM_NAME); }
-
-ProgramRun run(const std::string& script, const ScriptOptions& options = {}) {
-    return sixteen::testing::runScript(program().name, script, options);
-}
-
-void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// A script line that dumps the window tree into the n-th dump file of the run.
-std::string dumpAt(int n) { return "dump dump" + std::to_string(n) + ".txt\n"; }
-
-// The run's first n dumps, read back.
-std::vector<WindowDump> dumpsOf(const ProgramRun& run, int n) {
-    std::vector<WindowDump> dumps;
-    for (int i = 1; i <= n; ++i) {
-        const std::string text = readFile(run.windowsDirectory + "/dump" + std::to_string(i) + ".txt");
-        auto dump = WindowDump::parse(text);
-        EXPECT_TRUE(dump && !dump->windows().empty()) << "no window dump " << i << ":\n" << text;
-        dumps.push_back(dump ? *dump : WindowDump());
-    }
-    return dumps;
-}
-
-const DumpedWindow* mainFrame(const WindowDump& dump) {
-    for (const DumpedWindow& w : dump.windows())
-        if (w.depth == 0 && w.className.rfind("Afx:", 0) == 0)
-            return &w;
-    return nullptr;
-}
-
-const DumpedWindow* childWithId(const WindowDump& dump, const DumpedWindow& parent, int id) {
-    for (const DumpedWindow* child : dump.childrenOf(parent))
-        if (child->id == id)
-            return child;
-    return nullptr;
-}
-
-// The titles of the menu bar's popups, in their order.
-std::vector<std::string> menuBarPopups(const DumpedWindow& frame) {
-    std::vector<std::string> popups;
-    bool inMenuBar = false;
-    for (const std::string& line : frame.details) {
-        if (line.rfind("[", 0) == 0)
-            inMenuBar = line == "[menu bar]";
-        else if (inMenuBar && line.rfind("popup \"", 0) == 0)
-            popups.push_back(line.substr(7, line.find('"', 7) - 7));
-    }
-    return popups;
-}
-
-// The menu bar's line of the item with that id ("item 59392 \"&Toolbar\" checked").
-std::string menuItemLine(const DumpedWindow& frame, int id) {
-    bool inMenuBar = false;
-    const std::string prefix = "item " + std::to_string(id) + " ";
-    for (const std::string& line : frame.details) {
-        if (line.rfind("[", 0) == 0)
-            inMenuBar = line == "[menu bar]";
-        else if (inMenuBar && line.rfind(prefix, 0) == 0)
-            return line;
-    }
-    return {};
-}
-
-void writeFile(const std::string& path, const std::string& contents) {
-    std::ofstream file(path, std::ios::binary);
-    file << contents;
-}
-
-std::string titleWith(const std::string& documentTitle) {
-    return std::string(program().appTitle) + " - " + documentTitle;
-}
-
-const DumpedWindow* findWindow(const WindowDump& dump, const std::string& text) { return dump.findText(text); }
-
-// Every window's text, one a line, for the message of a failed expectation.
-std::string textsOf(const WindowDump& dump) {
-    std::string texts;
-    for (const DumpedWindow& w : dump.windows())
-        texts += "\"" + w.text + "\"\n";
-    return texts;
-}
-
-// The window ids of the view and the bars.
-constexpr int kPaneFirst = AFX_IDW_PANE_FIRST;
-constexpr int kToolBar = AFX_IDW_TOOLBAR;
-constexpr int kStatusBar = AFX_IDW_STATUS_BAR;
+using namespace skeletontest;
 
 // Whether the platform has the window class yet, asked of a platform started for a moment.
 bool platformHasClass(const char* className) {
@@ -182,7 +74,7 @@ TEST(SIXTEEN_PROGRAM_SUITE, StartsWithItsTitleMenusAndBarsAroundTheView) {
     ASSERT_NE(toolBar, nullptr) << started.out;
     ASSERT_NE(statusBar, nullptr) << started.out;
     EXPECT_EQ(statusBar->text, "Ready");
-    // The bars across the top and the bottom, the view in between.
+    // The bars across the top and the bottom, the pane in between.
     EXPECT_EQ(toolBar->left, view->left);
     EXPECT_EQ(toolBar->right, view->right);
     EXPECT_EQ(toolBar->bottom, view->top);
@@ -317,7 +209,7 @@ TEST(SIXTEEN_PROGRAM_SUITE, HidingAndShowingABarLaysTheFrameOutAgain) {
         ASSERT_TRUE(view0 && bar0 && view1 && bar1 && frame2 && view3 && bar3);
         EXPECT_TRUE(bar0->visible);
         EXPECT_FALSE(bar1->visible);
-        // The view takes the bar's place.
+        // The pane takes the bar's place.
         if (c.id == kToolBar) {
             EXPECT_EQ(view1->top, bar0->top);
             EXPECT_EQ(view1->bottom, view0->bottom);
@@ -346,7 +238,8 @@ TEST(SIXTEEN_PROGRAM_SUITE, AcceleratorsReachFileOpenSaveAndNew) {
         run("key Ctrl+O\n" + dumpAt(1) + "key Ctrl+S\n" + dumpAt(2) + "key Ctrl+N\n" + dumpAt(3) + "key Alt+F4\n");
     expectCleanEnd(pressed);
     const auto dumps = dumpsOf(pressed, 3);
-    const char* titles[] = {"Untitled", "saved.tst", "Untitled"};
+    // A multiple-document program's File New opens a second document.
+    const std::string titles[] = {newDocumentTitle(1), "saved.tst", newDocumentTitle(2)};
     for (size_t i = 0; i < dumps.size(); ++i) {
         const DumpedWindow* frame = mainFrame(dumps[i]);
         ASSERT_NE(frame, nullptr);
@@ -355,7 +248,8 @@ TEST(SIXTEEN_PROGRAM_SUITE, AcceleratorsReachFileOpenSaveAndNew) {
     ASSERT_EQ(app.prompts.size(), 2u);
     EXPECT_TRUE(app.prompts[0].open);
     EXPECT_FALSE(app.prompts[1].open);
-    EXPECT_EQ(app.prompts[1].startName, "Untitled");
+    // The document's title with its type's extension, where the type has one.
+    EXPECT_EQ(app.prompts[1].startName, newDocumentTitle(1) + app.prompts[1].defaultExt);
     // The empty document writes an empty file.
     const std::string saved = pressed.windowsDirectory + "/saved.tst";
     ASSERT_TRUE(std::filesystem::exists(saved));
@@ -379,7 +273,7 @@ TEST(SIXTEEN_PROGRAM_SUITE, TheToolBarsFileButtonsReachFileOpenSaveAndNew) {
     ASSERT_EQ(app.prompts.size(), 2u);
     EXPECT_TRUE(app.prompts[0].open);
     EXPECT_FALSE(app.prompts[1].open);
-    const char* titles[] = {"saved.tst", "Untitled"};
+    const std::string titles[] = {"saved.tst", newDocumentTitle(2)};
     for (size_t i = 0; i < dumps.size(); ++i) {
         const DumpedWindow* shown = mainFrame(dumps[i]);
         ASSERT_NE(shown, nullptr);
