@@ -31,19 +31,18 @@ CSize CBmpItem::GetSize() {
 
 void CBmpItem::Draw(CDC* pDC, CRect rect, BOOL bSelected) {
     CRect r = rect;
-    // The line's height was settled when it was measured, so a bitmap that
-    // could not be loaded then is not loaded now into a line too low for it.
     const COLORREF crFill = ::GetSysColor(bSelected ? COLOR_HIGHLIGHT : COLOR_WINDOW);
     const COLORREF crText = ::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
 
     pDC->SetBkColor(crFill);
     pDC->ExtTextOut(0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+    // The line's height was settled when it was measured: a bitmap that
+    // could not be loaded then is not loaded now into a line too low for it.
     if (HasBitmap())
         DrawTransparentBitmap(pDC->GetSafeHdc(), (HBITMAP)m_bmp.GetSafeHandle(), (INT)r.left, (INT)r.top,
                               RGB(255, 255, 255));
 
     r.left += m_size.cx + kTextGap;
-    pDC->SetBkColor(crFill);
     pDC->SetTextColor(crText);
     pDC->DrawText(m_strLabel, &r, DT_SINGLELINE | DT_VCENTER);
 }

@@ -24,7 +24,7 @@ void CTestDlg::OnAdd() {
     const int nIndex = m_list.AddString(m_strItemText);
     if (nIndex >= 0) {
         CString* pLinked = new CString(m_strLinkedText);
-        // A line that did not take the text leaves it to no one but us.
+        // Refused, the text belongs to no line, and nothing else would free it.
         if (m_list.SetItemDataPtr(nIndex, pLinked) == LB_ERR)
             delete pLinked;
     }

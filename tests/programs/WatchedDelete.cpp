@@ -1,5 +1,27 @@
 #include "tests/programs/WatchedDelete.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+
+// The address sanitizer keeps the allocator and poisons every freed block
+// for a while: a watched block that is poisoned has been freed.
+#include <sanitizer/asan_interface.h>
+
+namespace {
+
+const void* watched = nullptr;
+
+} // namespace
+
+namespace programtest {
+
+void watchBlock(const void* p) { watched = p; }
+
+bool watchedBlockFreed() { return watched && __asan_address_is_poisoned(watched); }
+
+} // namespace programtest
+
+#else
+
 #include <cstdlib>
 #include <new>
 
@@ -46,3 +68,5 @@ void operator delete(void* p, std::size_t) noexcept {
     noteFreed(p);
     std::free(p);
 }
+
+#endif

@@ -2,8 +2,8 @@
 // watch a record the program made (a list line's item, a linked text) and
 // ask, once the program is done with it, whether it went back to the heap.
 // WatchedDelete.cpp replaces the global operator new and delete of the test
-// executable that links it, keeping the new-handler contract the framework
-// relies on.
+// executable that links it (keeping the new-handler contract the framework
+// relies on), or asks the address sanitizer in a sanitizer build.
 #pragma once
 
 namespace programtest {

@@ -155,20 +155,28 @@ Ink inkOf(const Shot& shot, int left, int top, int right, int bottom, uint32_t f
     return ink;
 }
 
+// Enter is "&Add"; after an add the field has the focus with its whole text
+// selected, so the next text typed replaces it.
 TEST(BitmapList, StartsEmptyWithTheCheckmarkChosenAndEveryWayOutFreesEveryLine) {
     for (const char* ending : {"click \"Exit\"\n", "key Escape\n", "close \"CBmpList Test\"\n", "key Alt+F4\n"}) {
         SCOPED_TRACE(ending);
-        const ProgramRun run =
-            runScript("bitmaplist", std::string("dump\ntype \"One\"\nkey Enter\ntype \"Two\"\nkey Enter\n") + ending);
+        const ProgramRun run = runScript(
+            "bitmaplist", std::string("dump\ntype \"One\"\nkey Enter\ntype \"Two\"\nkey Enter\ndump\n") + ending);
         expectCleanEnd(run);
-        const WindowDump dump = parseDump(run.out);
-        ASSERT_NE(dump.findText("CBmpList Test"), nullptr) << run.out;
-        const DumpedWindow* list = control(dump, kListId);
-        ASSERT_NE(list, nullptr);
+        const size_t second = run.out.find("\n0 ", run.out.find("CBmpList Test"));
+        ASSERT_NE(second, std::string::npos) << run.out;
+        const WindowDump start = parseDump(run.out.substr(0, second));
+        const DumpedWindow* list = control(start, kListId);
+        ASSERT_NE(list, nullptr) << run.out;
         EXPECT_TRUE(listItems(*list).empty());
-        EXPECT_EQ(control(dump, kEditId)->details.at(0), "text=\"\" selection=0-0");
-        EXPECT_EQ(control(dump, kCheckmarkId)->details.at(0), "check=checked");
-        EXPECT_EQ(control(dump, kXMarkId)->details.at(0), "check=unchecked");
+        EXPECT_EQ(control(start, kEditId)->details.at(0), "text=\"\" selection=0-0");
+        EXPECT_EQ(control(start, kCheckmarkId)->details.at(0), "check=checked");
+        EXPECT_EQ(control(start, kXMarkId)->details.at(0), "check=unchecked");
+
+        const WindowDump added = parseDump(run.out.substr(second + 1));
+        ASSERT_NE(control(added, kListId), nullptr) << run.out;
+        EXPECT_EQ(listItems(*control(added, kListId)).size(), 2u);
+        EXPECT_EQ(control(added, kEditId)->details.at(0), "text=\"Two\" selection=0-3");
     }
 }
 
@@ -431,6 +439,23 @@ TEST(BitmapList, ALineRefusedForWantOfSpaceFreesItsItem) {
     const DumpedWindow* list = control(dump, kListId);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(listItems(*list).size(), 1u);
+}
+
+// The system menu's last item opens the about box with this program's
+// recipe; closing it leaves the main dialog working.
+TEST(BitmapList, TheSystemMenuOpensTheAboutBoxWithTheRecipe) {
+    const ProgramRun run =
+        runScript("bitmaplist", "key Alt+Space\nkey Up\nkey Enter\ndump\nkey Escape\ndump\nkey Escape\n");
+    expectCleanEnd(run);
+    const size_t second = run.out.find("\n0 ", run.out.find("CBmpList Test"));
+    ASSERT_NE(second, std::string::npos) << run.out;
+    const auto open = WindowDump::parse(run.out.substr(0, second));
+    const auto closed = WindowDump::parse(run.out.substr(second + 1));
+    ASSERT_TRUE(open && closed) << run.out;
+    EXPECT_NE(open->findText("3.9 Draw bitmaps in a list box"), nullptr) << run.out;
+    EXPECT_EQ(closed->findText("3.9 Draw bitmaps in a list box"), nullptr);
+    ASSERT_NE(closed->findText("CBmpList Test"), nullptr);
+    EXPECT_TRUE(closed->findText("CBmpList Test")->enabled);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ constexpr int kDestHeight = 40;
 
 using Pixels = std::vector<COLORREF>; // row by row
 
-// A bitmap in the screen's format, with a memory context to paint and read it.
+// A bitmap in the screen's format, and its size.
 struct Canvas {
     HBITMAP bitmap = 0;
     int width = 0, height = 0;
@@ -172,15 +172,24 @@ TEST_P(TransparentBitmap, MatchesThePerPixelReferenceOnRandomPictures) {
     EXPECT_EQ(liveGraphics(), liveBefore) << "every context and bitmap made is freed";
 }
 
-TEST_P(TransparentBitmap, DrawsNothingForAHandleThatIsNoBitmap) {
+// No handle, a stale one, another kind of object, or a bitmap that another
+// context holds: nothing is drawn and nothing is left made.
+TEST_P(TransparentBitmap, DrawsNothingWithoutABitmapItCanUse) {
+    std::mt19937 random(4);
+    const Canvas held = makeCanvas(8, 8, random, 2);
+    HDC holder = CreateCompatibleDC(0);
+    HGDIOBJ holderBitmap = SelectObject(holder, held.bitmap);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     const Pixels before = readPixels(destination_, kDestWidth, kDestHeight);
     const uint32_t liveBefore = liveGraphics();
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    for (HBITMAP notABitmap : {HBITMAP(0), HBITMAP(0x4321), HBITMAP(pen)})
-        DrawTransparentBitmap(destination_, notABitmap, 2, 3, RGB(255, 255, 255));
-    DeleteObject(pen);
+    for (HBITMAP unusable : {HBITMAP(0), HBITMAP(0x4321), HBITMAP(pen), HBITMAP(held.bitmap)})
+        DrawTransparentBitmap(destination_, unusable, 2, 3, RGB(255, 0, 255));
     EXPECT_EQ(readPixels(destination_, kDestWidth, kDestHeight), before);
     EXPECT_EQ(liveGraphics(), liveBefore);
+    EXPECT_EQ(SelectObject(holder, holderBitmap), held.bitmap) << "the other context keeps its bitmap";
+    DeleteObject(pen);
+    DeleteDC(holder);
+    DeleteObject(held.bitmap);
 }
 
 // With the handle space all but full, each of the contexts and bitmaps the
