@@ -30,6 +30,6 @@ void CTestDlg::OnAdd() {
         return;
     m_bmpList.AddItem(m_strItem, nBitmapID);
     // The whole text selected, so that the next one typed replaces it.
-    m_edit.SendMessage(EM_SETSEL, FALSE, MAKELPARAM(0, -1));
+    m_edit.SetSel(0, -1, FALSE);
     m_edit.SetFocus();
 }

@@ -18,7 +18,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CWnd m_edit;
+    CEdit m_edit;
     int m_nMark; // 0: the check mark, 1: the X mark
     CString m_strItem;
     CBmpList m_bmpList;
