@@ -293,10 +293,12 @@ TEST_F(FileDialogTest, WildcardsRefilterAndDirectoryNamesChangeIntoThem) {
     thenLook([&](HWND dialog) {
         shownBack = itemText(dialog, stc1);
         parent = listLines(dialog, lst1);
-        press(VK_ESCAPE);
+        pressWith(VK_MENU, 'N'); // back to the name by its label's mnemonic
+        type("Sub/Inner.TXT");
+        press(VK_RETURN);
     });
-    EXPECT_FALSE(GetOpenFileName(&ofn));
-    EXPECT_EQ(CommDlgExtendedError(), 0u) << "a cancel is no error";
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    EXPECT_EQ(std::string(file), dir + "/sub/inner.txt") << "each part of the path is found without case";
     EXPECT_EQ(docs, std::vector<std::string>{"c.doc"});
     EXPECT_EQ(nameAfterPattern, "*.doc");
     EXPECT_EQ(shownInSub, dir + "/sub") << "the name is found without case";
@@ -304,7 +306,6 @@ TEST_F(FileDialogTest, WildcardsRefilterAndDirectoryNamesChangeIntoThem) {
     EXPECT_TRUE(inner.empty());
     EXPECT_EQ(shownBack, dir);
     EXPECT_EQ(parent, std::vector<std::string>{"c.doc"});
-    EXPECT_EQ(std::string(file), "") << "nothing returned on cancel";
 }
 
 TEST_F(FileDialogTest, EachBadNameGetsAMessageAndStaysForTheUserToMend) {
@@ -330,6 +331,8 @@ TEST_F(FileDialogTest, EachBadNameGetsAMessageAndStaysForTheUserToMend) {
             press(VK_ESCAPE);
         });
         EXPECT_FALSE(GetOpenFileName(&ofn)) << c.typed;
+        EXPECT_EQ(CommDlgExtendedError(), 0u) << "a cancel is no error";
+        EXPECT_EQ(std::string(file), "") << "nothing returned on cancel";
         ASSERT_EQ(texts.size(), 1u) << c.typed;
         EXPECT_NE(texts[0].find(c.message), std::string::npos) << c.typed << ": " << texts[0];
         EXPECT_EQ(nameAfter, c.typed) << "the name typed is kept";
