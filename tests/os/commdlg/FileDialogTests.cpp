@@ -269,6 +269,35 @@ TEST_F(FileDialogTest, APickInTheFileListBecomesTheNameAndEachFilterListsItsFile
     EXPECT_TRUE(ofn.Flags & OFN_READONLY);
 }
 
+TEST_F(FileDialogTest, TheCallersOwnPatternStartsTheListWhenItFitsItsBuffer) {
+    struct Case {
+        DWORD room;
+        std::vector<std::string> files;
+        std::string name;
+    };
+    const Case cases[] = {
+        {sizeof "Mine\0*.doc\0", {"c.doc"}, "*.doc"},
+        {4, {"a.txt", "b.TXT"}, "*.txt"}, // the pair runs past its buffer: the first type instead
+    };
+    for (const Case& c : cases) {
+        char custom[] = "Mine\0*.doc\0";
+        OPENFILENAME ofn = structure();
+        ofn.lpstrCustomFilter = custom;
+        ofn.nMaxCustFilter = c.room;
+        ofn.nFilterIndex = 0;
+        std::vector<std::string> files;
+        std::string name;
+        thenLook([&](HWND dialog) {
+            files = listLines(dialog, lst1);
+            name = itemText(dialog, edt1);
+            press(VK_ESCAPE);
+        });
+        EXPECT_FALSE(GetOpenFileName(&ofn));
+        EXPECT_EQ(files, c.files) << c.room;
+        EXPECT_EQ(name, c.name) << c.room;
+    }
+}
+
 TEST_F(FileDialogTest, WildcardsRefilterAndDirectoryNamesChangeIntoThem) {
     OPENFILENAME ofn = structure();
     std::vector<std::string> docs, inner, parent;
@@ -315,8 +344,13 @@ TEST_F(FileDialogTest, EachBadNameGetsAMessageAndStaysForTheUserToMend) {
     };
     const std::string longName(300, 'x');
     const std::vector<Case> cases = {
-        {"missing.txt", "File not found."}, {"nodir/x.txt", "Path not found."}, {"bad|name.txt", "not valid"},
-        {"co:n.txt", "not valid"},          {"sub*/x.txt", "not valid"},        {longName, "too long"},
+        {"missing.txt", "File not found."},
+        {"nodir/x.txt", "Path not found."},
+        {"bad|name.txt", "not valid"},
+        {"co:n.txt", "not valid"},
+        {"/dev/null", "This is not a file."},
+        {"sub*/x.txt", "not valid"},
+        {longName, "too long"},
         {longName + "/*.txt", "too long"},
     };
     for (const Case& c : cases) {
