@@ -249,21 +249,24 @@ TEST_F(FileDialogTest, APickInTheFileListBecomesTheNameAndEachFilterListsItsFile
         pressWith(VK_MENU, 'T');
         press(VK_DOWN);
     });
+    std::string picked;
     thenLook([&](HWND dialog) {
         all = listLines(dialog, lst1);
+        pressWith(VK_MENU, 'R');               // checks Read Only
         POINT p = lineCentre(dialog, lst1, 2); // c.doc
         click(p.x, p.y);
     });
     then([&](HWND dialog) {
-        EXPECT_EQ(itemText(dialog, edt1), "c.doc");
-        CheckDlgButton(dialog, chx1, 1);
-        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+        picked = itemText(dialog, edt1);
+        POINT p = lineCentre(dialog, lst1, 2);
+        click(p.x, p.y); // the second click of a double click takes the file
     });
     ASSERT_TRUE(GetOpenFileName(&ofn));
     EXPECT_EQ(documents, (std::vector<std::string>{"a.txt", "b.TXT", "c.doc"}))
         << "a file two patterns take comes once";
     EXPECT_EQ(all, (std::vector<std::string>{"a.txt", "b.TXT", "c.doc", "readme"}));
     EXPECT_TRUE(readOnlyVisible);
+    EXPECT_EQ(picked, "c.doc");
     EXPECT_EQ(std::string(file), dir + "/c.doc");
     EXPECT_EQ(ofn.nFilterIndex, 3u);
     EXPECT_TRUE(ofn.Flags & OFN_READONLY);
