@@ -391,7 +391,7 @@ TEST_F(FileDialogTest, APathBeyondTheCallersBufferIsRefusedAndAShortOneStillFits
     EXPECT_EQ(std::string(file), dir + "/a.txt");
 }
 
-TEST_F(FileDialogTest, UnreadableFilesAndDirectoriesAreReportedAndTheDialogStaysWhereItWas) {
+TEST_F(FileDialogTest, FilesAndDirectoriesWithoutPermissionAreReportedAndTheDialogStaysWhereItWas) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not hold for root";
     std::ofstream(dir + "/secret.txt") << "x";
@@ -415,6 +415,18 @@ TEST_F(FileDialogTest, UnreadableFilesAndDirectoriesAreReportedAndTheDialogStays
     EXPECT_NE(texts[0].find("cannot be read"), std::string::npos) << texts[0];
     EXPECT_NE(texts[1].find("directory cannot be read"), std::string::npos) << texts[1];
     EXPECT_EQ(shown, dir);
+
+    // The save dialog will not name a file that cannot be written.
+    std::ofstream(dir + "/kept.txt") << "kept";
+    fs::permissions(dir + "/kept.txt", fs::perms::owner_read);
+    OPENFILENAME save = structure(OFN_OVERWRITEPROMPT);
+    thenEnter("kept.txt");
+    thenMessage(texts);
+    thenEnter("other.txt");
+    ASSERT_TRUE(GetSaveFileName(&save));
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[2].find("read-only"), std::string::npos) << texts[2];
+    EXPECT_EQ(std::string(file), dir + "/other.txt");
 }
 
 TEST_F(FileDialogTest, SaveAsAddsTheDefaultExtensionAndAsksBeforeReplacingAFile) {
