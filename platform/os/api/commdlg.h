@@ -28,7 +28,7 @@ struct OPENFILENAME {
     // each ending with a 0 byte, the list with a second one. A list read no
     // further than kMaxFilterBytes or kMaxFilters pairs.
     LPCSTR lpstrFilter;
-    LPSTR lpstrCustomFilter; // a pair of the caller's own; with nFilterIndex 0 its pattern is shown first
+    LPSTR lpstrCustomFilter; // a pair of the caller's own; with nFilterIndex 0 its pattern starts the list
     DWORD nMaxCustFilter;
     DWORD nFilterIndex; // in and out: 1 for the first pair of lpstrFilter; 0 for the custom filter
     LPSTR lpstrFile;    // in: a name to start with; out: the full path; nMaxFile bytes
@@ -40,7 +40,7 @@ struct OPENFILENAME {
     DWORD Flags;         // OFN_; on return OFN_READONLY says whether the box was checked
     UINT nFileOffset;    // out: where the name begins in lpstrFile
     UINT nFileExtension; // out: where its extension begins (after the '.'), or its end
-    LPCSTR lpstrDefExt;  // the extension a name without one gets ("txt")
+    LPCSTR lpstrDefExt;  // the extension a name without one gets ("txt"), up to three characters
     LPARAM lCustData;
     LPOFNHOOKPROC lpfnHook;
     LPCSTR lpTemplateName;

@@ -69,6 +69,19 @@ std::string withoutBlanksAround(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The path with each of its parts found without case, as far as they exist.
+std::string existingPathNoCase(const std::string& path) {
+    std::string found;
+    for (size_t start = 1; start <= path.size();) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        found = kernel::existingPathNoCase(found + "/" + path.substr(start, end - start));
+        start = end + 1;
+    }
+    return found.empty() ? path : found;
+}
+
 // ---------------------------------------------------------------------------
 // Messages over the dialog
 
@@ -366,7 +379,7 @@ void acceptName(FileDialogRun& run) {
             tellAbout(run, typed, "This file name is not valid.\nOnly the name's last part may hold * or ?.");
             return backToName(run);
         }
-        const std::string found = kernel::existingPathNoCase(directory);
+        const std::string found = existingPathNoCase(directory);
         if (found != run.directory && kernel::pathKind(found) != PathKind::Directory) {
             tellAbout(run, directory, "Path not found.\nCheck that the directory was given correctly.");
             return backToName(run);
@@ -378,7 +391,7 @@ void acceptName(FileDialogRun& run) {
         SetDlgItemText(run.dialog, edt1, commdlg::joinPatterns(run.patterns).c_str());
         return backToName(run);
     }
-    path = kernel::existingPathNoCase(path);
+    path = existingPathNoCase(path);
     PathKind kind = kernel::pathKind(path);
     if (kind == PathKind::Directory) {
         if (changeDirectory(run, path))
@@ -386,7 +399,7 @@ void acceptName(FileDialogRun& run) {
         return backToName(run);
     }
     const bool pathMustExist = !run.openDialog || (run.ofn->Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST));
-    if (pathMustExist && kernel::pathKind(directory) != PathKind::Directory) {
+    if (pathMustExist && kernel::pathKind(commdlg::directoryPart(path)) != PathKind::Directory) {
         tellAbout(run, path, "Path not found.\nCheck that the directory was given correctly.");
         return backToName(run);
     }

@@ -249,24 +249,56 @@ TEST_F(FileDialogTest, APickInTheFileListBecomesTheNameAndEachFilterListsItsFile
         pressWith(VK_MENU, 'T');
         press(VK_DOWN);
     });
+    std::string picked;
     thenLook([&](HWND dialog) {
         all = listLines(dialog, lst1);
+        pressWith(VK_MENU, 'R');               // checks Read Only
         POINT p = lineCentre(dialog, lst1, 2); // c.doc
         click(p.x, p.y);
     });
     then([&](HWND dialog) {
-        EXPECT_EQ(itemText(dialog, edt1), "c.doc");
-        CheckDlgButton(dialog, chx1, 1);
-        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+        picked = itemText(dialog, edt1);
+        POINT p = lineCentre(dialog, lst1, 2);
+        click(p.x, p.y); // the second click of a double click takes the file
     });
     ASSERT_TRUE(GetOpenFileName(&ofn));
     EXPECT_EQ(documents, (std::vector<std::string>{"a.txt", "b.TXT", "c.doc"}))
         << "a file two patterns take comes once";
     EXPECT_EQ(all, (std::vector<std::string>{"a.txt", "b.TXT", "c.doc", "readme"}));
     EXPECT_TRUE(readOnlyVisible);
+    EXPECT_EQ(picked, "c.doc");
     EXPECT_EQ(std::string(file), dir + "/c.doc");
     EXPECT_EQ(ofn.nFilterIndex, 3u);
     EXPECT_TRUE(ofn.Flags & OFN_READONLY);
+}
+
+TEST_F(FileDialogTest, TheCallersOwnPatternStartsTheListWhenItFitsItsBuffer) {
+    struct Case {
+        DWORD room;
+        std::vector<std::string> files;
+        std::string name;
+    };
+    const Case cases[] = {
+        {sizeof "Mine\0*.doc\0", {"c.doc"}, "*.doc"},
+        {4, {"a.txt", "b.TXT"}, "*.txt"}, // the pair runs past its buffer: the first type instead
+    };
+    for (const Case& c : cases) {
+        char custom[] = "Mine\0*.doc\0";
+        OPENFILENAME ofn = structure();
+        ofn.lpstrCustomFilter = custom;
+        ofn.nMaxCustFilter = c.room;
+        ofn.nFilterIndex = 0;
+        std::vector<std::string> files;
+        std::string name;
+        thenLook([&](HWND dialog) {
+            files = listLines(dialog, lst1);
+            name = itemText(dialog, edt1);
+            press(VK_ESCAPE);
+        });
+        EXPECT_FALSE(GetOpenFileName(&ofn));
+        EXPECT_EQ(files, c.files) << c.room;
+        EXPECT_EQ(name, c.name) << c.room;
+    }
 }
 
 TEST_F(FileDialogTest, WildcardsRefilterAndDirectoryNamesChangeIntoThem) {
@@ -293,10 +325,12 @@ TEST_F(FileDialogTest, WildcardsRefilterAndDirectoryNamesChangeIntoThem) {
     thenLook([&](HWND dialog) {
         shownBack = itemText(dialog, stc1);
         parent = listLines(dialog, lst1);
-        press(VK_ESCAPE);
+        pressWith(VK_MENU, 'N'); // back to the name by its label's mnemonic
+        type("Sub/Inner.TXT");
+        press(VK_RETURN);
     });
-    EXPECT_FALSE(GetOpenFileName(&ofn));
-    EXPECT_EQ(CommDlgExtendedError(), 0u) << "a cancel is no error";
+    ASSERT_TRUE(GetOpenFileName(&ofn));
+    EXPECT_EQ(std::string(file), dir + "/sub/inner.txt") << "each part of the path is found without case";
     EXPECT_EQ(docs, std::vector<std::string>{"c.doc"});
     EXPECT_EQ(nameAfterPattern, "*.doc");
     EXPECT_EQ(shownInSub, dir + "/sub") << "the name is found without case";
@@ -304,7 +338,6 @@ TEST_F(FileDialogTest, WildcardsRefilterAndDirectoryNamesChangeIntoThem) {
     EXPECT_TRUE(inner.empty());
     EXPECT_EQ(shownBack, dir);
     EXPECT_EQ(parent, std::vector<std::string>{"c.doc"});
-    EXPECT_EQ(std::string(file), "") << "nothing returned on cancel";
 }
 
 TEST_F(FileDialogTest, EachBadNameGetsAMessageAndStaysForTheUserToMend) {
@@ -314,8 +347,13 @@ TEST_F(FileDialogTest, EachBadNameGetsAMessageAndStaysForTheUserToMend) {
     };
     const std::string longName(300, 'x');
     const std::vector<Case> cases = {
-        {"missing.txt", "File not found."}, {"nodir/x.txt", "Path not found."}, {"bad|name.txt", "not valid"},
-        {"co:n.txt", "not valid"},          {"sub*/x.txt", "not valid"},        {longName, "too long"},
+        {"missing.txt", "File not found."},
+        {"nodir/x.txt", "Path not found."},
+        {"bad|name.txt", "not valid"},
+        {"co:n.txt", "not valid"},
+        {"/dev/null", "This is not a file."},
+        {"sub*/x.txt", "not valid"},
+        {longName, "too long"},
         {longName + "/*.txt", "too long"},
     };
     for (const Case& c : cases) {
@@ -330,6 +368,8 @@ TEST_F(FileDialogTest, EachBadNameGetsAMessageAndStaysForTheUserToMend) {
             press(VK_ESCAPE);
         });
         EXPECT_FALSE(GetOpenFileName(&ofn)) << c.typed;
+        EXPECT_EQ(CommDlgExtendedError(), 0u) << "a cancel is no error";
+        EXPECT_EQ(std::string(file), "") << "nothing returned on cancel";
         ASSERT_EQ(texts.size(), 1u) << c.typed;
         EXPECT_NE(texts[0].find(c.message), std::string::npos) << c.typed << ": " << texts[0];
         EXPECT_EQ(nameAfter, c.typed) << "the name typed is kept";
@@ -351,7 +391,7 @@ TEST_F(FileDialogTest, APathBeyondTheCallersBufferIsRefusedAndAShortOneStillFits
     EXPECT_EQ(std::string(file), dir + "/a.txt");
 }
 
-TEST_F(FileDialogTest, UnreadableFilesAndDirectoriesAreReportedAndTheDialogStaysWhereItWas) {
+TEST_F(FileDialogTest, FilesAndDirectoriesWithoutPermissionAreReportedAndTheDialogStaysWhereItWas) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not hold for root";
     std::ofstream(dir + "/secret.txt") << "x";
@@ -375,6 +415,18 @@ TEST_F(FileDialogTest, UnreadableFilesAndDirectoriesAreReportedAndTheDialogStays
     EXPECT_NE(texts[0].find("cannot be read"), std::string::npos) << texts[0];
     EXPECT_NE(texts[1].find("directory cannot be read"), std::string::npos) << texts[1];
     EXPECT_EQ(shown, dir);
+
+    // The save dialog will not name a file that cannot be written.
+    std::ofstream(dir + "/kept.txt") << "kept";
+    fs::permissions(dir + "/kept.txt", fs::perms::owner_read);
+    OPENFILENAME save = structure(OFN_OVERWRITEPROMPT);
+    thenEnter("kept.txt");
+    thenMessage(texts);
+    thenEnter("other.txt");
+    ASSERT_TRUE(GetSaveFileName(&save));
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[2].find("read-only"), std::string::npos) << texts[2];
+    EXPECT_EQ(std::string(file), dir + "/other.txt");
 }
 
 TEST_F(FileDialogTest, SaveAsAddsTheDefaultExtensionAndAsksBeforeReplacingAFile) {
