@@ -419,3 +419,25 @@ TEST(DynamicDialog, ASecondRunOfTheSameObjectMakesItsControlsAgain) {
     EXPECT_EQ(madeControls, (std::vector<size_t>{14, 14}));
     EXPECT_EQ(shown, (std::vector<bool>{true, true}));
 }
+
+TEST(DynamicDialog, ATemplateThatIsNotThereGivesAnEmptyAreaAndRunsNoInitialisation) {
+    runProbe(
+        [](ProbeDlg& dlg) {
+            dlg.SelectSubDialog("Margins");
+            dlg.SelectSubDialog("Missing");
+            const CSubDialog* pMissing = dlg.Record("Missing");
+            ASSERT_NE(pMissing, nullptr);
+            EXPECT_EQ(dlg.Current(), pMissing);
+            EXPECT_TRUE(pMissing->m_items.IsEmpty());
+            EXPECT_EQ(dlg.nInits, 1) << "only that of Margins";
+            EXPECT_TRUE(allVisible(dlg.Record("Margins"), false));
+            dlg.SelectSubDialog("Missing");
+            dlg.SelectSubDialog("Margins");
+            EXPECT_TRUE(allVisible(dlg.Record("Margins"), true));
+            EXPECT_EQ(dlg.Children().size(), size_t(kHostControls + 9));
+        },
+        [](ProbeDlg& dlg) {
+            registerTheThree(dlg);
+            dlg.AddSubDialog("Missing", 0x7777);
+        });
+}
