@@ -276,6 +276,34 @@ TEST(DynamicDialog, SwapsTheSubdialogsInItsAreaAndKeepsWhatWasTyped) {
     EXPECT_EQ(dialogIn(dumps[4]), nullptr);
 }
 
+TEST(DynamicDialog, ASecondHelpAboutStartsAfresh) {
+    const ProgramRun run = sixteen::testing::runScript("dyndialog", R"(
+        key Alt+H
+        key A
+        key Tab
+        key Tab
+        key Down
+        key Tab
+        type "typed"
+        key Enter
+        key Alt+H
+        key A
+        dump
+        key Escape
+        key Alt+F4
+    )");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dump = WindowDump::parse(run.out);
+    ASSERT_TRUE(dump);
+    const DumpedWindow* dialog = dialogIn(*dump);
+    ASSERT_NE(dialog, nullptr) << run.out;
+    EXPECT_EQ(dump->childrenOf(*dialog).size(), size_t(kHostControls)) << "an empty area";
+    const DumpedWindow* list = newestChild(*dump, *dialog, "listbox", IDC_SUBDIALOG_LIST);
+    ASSERT_NE(list, nullptr);
+    for (const std::string& line : itemLines(*list))
+        EXPECT_EQ(line.find("selected"), std::string::npos) << line;
+}
+
 TEST(DynamicDialog, ControlsAreMadeAtTheFirstSelectionFromTheReservedFramesCornerAndInitialisedOnce) {
     runProbe([](ProbeDlg& dlg) {
         EXPECT_EQ(dlg.Children().size(), size_t(kHostControls)) << "the area starts empty";
