@@ -8,8 +8,9 @@ IMPLEMENT_DYNAMIC(CDynamicDialog, CDialog)
 
 namespace {
 
-// A hidden control keeps at most this many characters of its text (the
-// buffer's last place is the terminator's, and one more is left unused).
+// A hidden control keeps the first 254 characters of its text: the text is
+// read into 255 places of a 256-character buffer, one of them the
+// terminator's. Longer texts have always come back cut so.
 constexpr int kSavedTextBuffer = 256;
 constexpr int kSavedTextLimit = 255;
 

@@ -276,6 +276,34 @@ TEST(DynamicDialog, SwapsTheSubdialogsInItsAreaAndKeepsWhatWasTyped) {
     EXPECT_EQ(dialogIn(dumps[4]), nullptr);
 }
 
+TEST(DynamicDialog, ASecondHelpAboutStartsAfresh) {
+    const ProgramRun run = sixteen::testing::runScript("dyndialog", R"(
+        key Alt+H
+        key A
+        key Tab
+        key Tab
+        key Down
+        key Tab
+        type "typed"
+        key Enter
+        key Alt+H
+        key A
+        dump
+        key Escape
+        key Alt+F4
+    )");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto dump = WindowDump::parse(run.out);
+    ASSERT_TRUE(dump);
+    const DumpedWindow* dialog = dialogIn(*dump);
+    ASSERT_NE(dialog, nullptr) << run.out;
+    EXPECT_EQ(dump->childrenOf(*dialog).size(), size_t(kHostControls)) << "an empty area";
+    const DumpedWindow* list = newestChild(*dump, *dialog, "listbox", IDC_SUBDIALOG_LIST);
+    ASSERT_NE(list, nullptr);
+    for (const std::string& line : itemLines(*list))
+        EXPECT_EQ(line.find("selected"), std::string::npos) << line;
+}
+
 TEST(DynamicDialog, ControlsAreMadeAtTheFirstSelectionFromTheReservedFramesCornerAndInitialisedOnce) {
     runProbe([](ProbeDlg& dlg) {
         EXPECT_EQ(dlg.Children().size(), size_t(kHostControls)) << "the area starts empty";
@@ -418,4 +446,26 @@ TEST(DynamicDialog, ASecondRunOfTheSameObjectMakesItsControlsAgain) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(madeControls, (std::vector<size_t>{14, 14}));
     EXPECT_EQ(shown, (std::vector<bool>{true, true}));
+}
+
+TEST(DynamicDialog, ATemplateThatIsNotThereGivesAnEmptyAreaAndRunsNoInitialisation) {
+    runProbe(
+        [](ProbeDlg& dlg) {
+            dlg.SelectSubDialog("Margins");
+            dlg.SelectSubDialog("Missing");
+            const CSubDialog* pMissing = dlg.Record("Missing");
+            ASSERT_NE(pMissing, nullptr);
+            EXPECT_EQ(dlg.Current(), pMissing);
+            EXPECT_TRUE(pMissing->m_items.IsEmpty());
+            EXPECT_EQ(dlg.nInits, 1) << "only that of Margins";
+            EXPECT_TRUE(allVisible(dlg.Record("Margins"), false));
+            dlg.SelectSubDialog("Missing");
+            dlg.SelectSubDialog("Margins");
+            EXPECT_TRUE(allVisible(dlg.Record("Margins"), true));
+            EXPECT_EQ(dlg.Children().size(), size_t(kHostControls + 9));
+        },
+        [](ProbeDlg& dlg) {
+            registerTheThree(dlg);
+            dlg.AddSubDialog("Missing", 0x7777);
+        });
 }
