@@ -13,14 +13,7 @@ set -euo pipefail
 
 program="$1"
 pixels="$2"
-if ! command -v Xvfb > /dev/null; then
-  echo "Xvfb is not installed: skipping"
-  exit 77
-fi
-if [ -z "${SIXTEEN_E2E_DISPLAY:-}" ]; then
-  export SIXTEEN_E2E_DISPLAY=1
-  exec bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.sh" bash "$0" "$@"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/under_xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/dialog_window.sh"
 
 start_program

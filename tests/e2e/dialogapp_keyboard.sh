@@ -16,14 +16,7 @@ set -euo pipefail
 mode="$1"
 program="$2"
 pixels="$3"
-if ! command -v Xvfb > /dev/null; then
-  echo "Xvfb is not installed: skipping"
-  exit 77
-fi
-if [ -z "${SIXTEEN_E2E_DISPLAY:-}" ]; then
-  export SIXTEEN_E2E_DISPLAY=1
-  exec bash "$(dirname "${BASH_SOURCE[0]}")/with_xvfb.sh" bash "$0" "$@"
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/under_xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/dialog_window.sh"
 
 if [ "$mode" = restore ]; then

@@ -141,6 +141,21 @@ const DumpedWindow* WindowDump::findClass(const std::string& className) const {
     return nullptr;
 }
 
+std::optional<DumpedEditField> WindowDump::editField(int id) const {
+    for (const DumpedWindow& w : windows_) {
+        if (w.className != "edit" || w.id != id || w.details.empty())
+            continue;
+        const std::string& line = w.details[0];
+        DumpedEditField field;
+        size_t pos = 5; // after text=
+        if (line.rfind("text=", 0) != 0 || !readQuoted(line, pos, field.text) ||
+            std::sscanf(line.c_str() + pos, " selection=%d-%d", &field.selStart, &field.selEnd) != 2)
+            return std::nullopt;
+        return field;
+    }
+    return std::nullopt;
+}
+
 std::vector<const DumpedWindow*> WindowDump::childrenOf(const DumpedWindow& parent) const {
     std::vector<const DumpedWindow*> out;
     const DumpedWindow* base = windows_.data();

@@ -33,6 +33,12 @@ struct DumpedWindow {
     std::vector<std::string> details;
 };
 
+// An edit's line below its window: text="..." selection=START-END.
+struct DumpedEditField {
+    std::string text; // unescaped
+    int selStart = -1, selEnd = -1;
+};
+
 class WindowDump {
 public:
     // nullopt when a line that should be a window's is not one (the dump's
@@ -43,6 +49,9 @@ public:
     // The first window, in the dump's order, with this text or class.
     const DumpedWindow* findText(const std::string& text) const;
     const DumpedWindow* findClass(const std::string& className) const;
+    // The text and selection of the edit with that control id; nullopt when
+    // the dump shows none.
+    std::optional<DumpedEditField> editField(int id) const;
     // The windows directly below the given one.
     std::vector<const DumpedWindow*> childrenOf(const DumpedWindow& parent) const;
 

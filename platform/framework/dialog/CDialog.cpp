@@ -114,8 +114,14 @@ int CDialog::DoModal() {
     } else if (!m_hDialogTemplate) {
         return -1;
     }
-    // However the dialog ends, also by an exception, the owner gets its input
-    // back after the hook is gone.
+    return RunModal([&](HWND hWndOwner) {
+        return m_lpDialogTemplate ? ::DialogBoxParam(hInst, m_lpDialogTemplate, hWndOwner, AfxDlgProc, 0)
+                                  : ::DialogBoxIndirectParam(hInst, m_hDialogTemplate, hWndOwner, AfxDlgProc, 0);
+    });
+}
+
+int CDialog::RunModal(const std::function<int(HWND hWndOwner)>& run) {
+    // After the hook is gone, the owner gets its input back.
     struct ModalScope {
         CDialog& dialog;
         HWND hWndOwner;
@@ -126,8 +132,7 @@ int CDialog::DoModal() {
     } modal{*this, PreModal()};
     m_bModal = true;
     AfxCreationHookScope hook(this);
-    return m_lpDialogTemplate ? ::DialogBoxParam(hInst, m_lpDialogTemplate, modal.hWndOwner, AfxDlgProc, 0)
-                              : ::DialogBoxIndirectParam(hInst, m_hDialogTemplate, modal.hWndOwner, AfxDlgProc, 0);
+    return run(modal.hWndOwner);
 }
 
 void CDialog::EndDialog(int nResult) {

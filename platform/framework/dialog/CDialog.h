@@ -9,6 +9,8 @@
 
 #include "platform/framework/window/CWnd.h"
 
+#include <functional>
+
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
 public:
@@ -61,6 +63,10 @@ protected:
     // owner enabled and active again.
     HWND PreModal();
     void PostModal(HWND hWndOwner);
+    // One modal run between them: `run` gets the owner and makes the dialog,
+    // this object is attached to the dialog's window while it is up, and the
+    // owner gets its input back however the run ends, also by an exception.
+    int RunModal(const std::function<int(HWND hWndOwner)>& run);
 
     DECLARE_MESSAGE_MAP()
 

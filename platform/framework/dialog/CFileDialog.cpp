@@ -1,7 +1,6 @@
 #include "platform/framework/dialog/CFileDialog.h"
 
 #include "platform/framework/dialog/AfxCommDlgProc.h"
-#include "platform/framework/window/CreationHook.h"
 
 #include <cstring>
 
@@ -47,15 +46,10 @@ CFileDialog::~CFileDialog() = default;
 int CFileDialog::DoModal() {
     if (m_hWnd)
         return IDCANCEL;
-    struct ModalScope {
-        CFileDialog& dialog;
-        HWND hWndOwner;
-        ~ModalScope() { dialog.PostModal(hWndOwner); }
-    } modal{*this, PreModal()};
-    m_ofn.hwndOwner = modal.hWndOwner;
-    AfxCreationHookScope hook(this);
-    const BOOL bChosen = m_bOpenFileDialog ? ::GetOpenFileName(&m_ofn) : ::GetSaveFileName(&m_ofn);
-    return bChosen ? IDOK : IDCANCEL;
+    return RunModal([this](HWND hWndOwner) {
+        m_ofn.hwndOwner = hWndOwner;
+        return (m_bOpenFileDialog ? ::GetOpenFileName(&m_ofn) : ::GetSaveFileName(&m_ofn)) ? IDOK : IDCANCEL;
+    });
 }
 
 void CFileDialog::OnOK() { Default(); }

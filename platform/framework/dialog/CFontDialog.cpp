@@ -2,7 +2,6 @@
 
 #include "platform/framework/dialog/AfxCommDlgProc.h"
 #include "platform/framework/gdi/CDC.h"
-#include "platform/framework/window/CreationHook.h"
 
 #include <cstring>
 
@@ -32,18 +31,15 @@ CFontDialog::CFontDialog(LPLOGFONT lplfInitial, DWORD dwFlags, CDC* pdcPrinter, 
 int CFontDialog::DoModal() {
     if (m_hWnd)
         return IDCANCEL;
-    struct ModalScope {
-        CFontDialog& dialog;
-        HWND hWndOwner;
-        ~ModalScope() { dialog.PostModal(hWndOwner); }
-    } modal{*this, PreModal()};
-    m_cf.hwndOwner = modal.hWndOwner;
-    AfxCreationHookScope hook(this);
-    const BOOL bChosen = ::ChooseFont(&m_cf);
-    // The choice is kept whichever LOGFONT the dialog wrote.
-    if (bChosen && m_cf.lpLogFont != &m_lf)
-        m_lf = *m_cf.lpLogFont;
-    return bChosen ? IDOK : IDCANCEL;
+    return RunModal([this](HWND hWndOwner) {
+        m_cf.hwndOwner = hWndOwner;
+        if (!::ChooseFont(&m_cf))
+            return IDCANCEL;
+        // The choice is kept whichever LOGFONT the dialog wrote.
+        if (m_cf.lpLogFont != &m_lf)
+            m_lf = *m_cf.lpLogFont;
+        return IDOK;
+    });
 }
 
 void CFontDialog::OnOK() { Default(); }

@@ -4,6 +4,7 @@
 #include "platform/os/kernel/internal.h"
 #include "platform/os/windows.h"
 #include "tests/host/PngFile.h"
+#include "tests/programs/DialogAboutBox.h"
 #include "tests/programs/WatchedDelete.h"
 #include "tests/support/ProgramRunner.h"
 #include "tests/support/WindowDump.h"
@@ -444,18 +445,7 @@ TEST(BitmapList, ALineRefusedForWantOfSpaceFreesItsItem) {
 // The system menu's last item opens the about box with this program's
 // recipe; closing it leaves the main dialog working.
 TEST(BitmapList, TheSystemMenuOpensTheAboutBoxWithTheRecipe) {
-    const ProgramRun run =
-        runScript("bitmaplist", "key Alt+Space\nkey Up\nkey Enter\ndump\nkey Escape\ndump\nkey Escape\n");
-    expectCleanEnd(run);
-    const size_t second = run.out.find("\n0 ", run.out.find("CBmpList Test"));
-    ASSERT_NE(second, std::string::npos) << run.out;
-    const auto open = WindowDump::parse(run.out.substr(0, second));
-    const auto closed = WindowDump::parse(run.out.substr(second + 1));
-    ASSERT_TRUE(open && closed) << run.out;
-    EXPECT_NE(open->findText("3.9 Draw bitmaps in a list box"), nullptr) << run.out;
-    EXPECT_EQ(closed->findText("3.9 Draw bitmaps in a list box"), nullptr);
-    ASSERT_NE(closed->findText("CBmpList Test"), nullptr);
-    EXPECT_TRUE(closed->findText("CBmpList Test")->enabled);
+    programtest::expectSystemMenuOpensTheAboutBox("bitmaplist", "CBmpList Test", "3.9 Draw bitmaps in a list box");
 }
 
 } // namespace

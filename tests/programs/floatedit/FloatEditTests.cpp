@@ -22,10 +22,7 @@ using sixteen::testing::WindowDump;
 constexpr int kEdit1 = 1000, kEdit2 = 1001, kSum = 1002;
 constexpr const char* kNumberMessage = "Please enter a number.";
 
-struct Field {
-    std::string text;
-    int selStart = -1, selEnd = -1;
-};
+using Field = sixteen::testing::DumpedEditField;
 
 // The dump a script wrote to a file of the run's Windows directory.
 WindowDump dumpFile(const ProgramRun& run, const std::string& name) {
@@ -37,21 +34,11 @@ WindowDump dumpFile(const ProgramRun& run, const std::string& name) {
     return dump ? *dump : WindowDump();
 }
 
-// An edit's text and selection from its dump line.
 Field fieldOf(const WindowDump& dump, int id) {
-    for (const DumpedWindow& w : dump.windows()) {
-        if (w.className != "edit" || w.id != id || w.details.empty())
-            continue;
-        const std::string& d = w.details[0];
-        Field f;
-        const size_t open = d.find("text=\"") + 6;
-        const size_t close = d.find("\" selection=", open);
-        f.text = d.substr(open, close - open);
-        std::sscanf(d.c_str() + close, "\" selection=%d-%d", &f.selStart, &f.selEnd);
-        return f;
-    }
-    ADD_FAILURE() << "no edit " << id;
-    return {};
+    const std::optional<Field> field = dump.editField(id);
+    if (!field)
+        ADD_FAILURE() << "no edit " << id;
+    return field.value_or(Field{});
 }
 
 void expectCleanEnd(const ProgramRun& run) {

@@ -2,6 +2,7 @@
 // host, every run with --check-leaks.
 #include "platform/os/kernel/internal.h"
 #include "platform/os/windows.h"
+#include "tests/programs/DialogAboutBox.h"
 #include "tests/programs/WatchedDelete.h"
 #include "tests/support/ProgramRunner.h"
 #include "tests/support/WindowDump.h"
@@ -262,18 +263,8 @@ TEST(ItemData, ALinkedTextTheLineRefusesIsFreed) {
 // The system menu's last item opens the about box with this program's
 // recipe; closing it leaves the main dialog working.
 TEST(ItemData, TheSystemMenuOpensTheAboutBoxWithTheRecipe) {
-    const ProgramRun run =
-        runScript("itemdata", "key Alt+Space\nkey Up\nkey Enter\ndump\nkey Escape\ndump\nkey Escape\n");
-    expectCleanEnd(run);
-    const size_t second = run.out.find("\n0 ", run.out.find("Link Data to List Box Items"));
-    ASSERT_NE(second, std::string::npos) << run.out;
-    const auto open = WindowDump::parse(run.out.substr(0, second));
-    const auto closed = WindowDump::parse(run.out.substr(second + 1));
-    ASSERT_TRUE(open && closed) << run.out;
-    EXPECT_NE(open->findText("3.2 Associate data with a list box item"), nullptr) << run.out;
-    EXPECT_EQ(closed->findText("3.2 Associate data with a list box item"), nullptr);
-    ASSERT_NE(closed->findText("Link Data to List Box Items"), nullptr);
-    EXPECT_TRUE(closed->findText("Link Data to List Box Items")->enabled);
+    programtest::expectSystemMenuOpensTheAboutBox("itemdata", "Link Data to List Box Items",
+                                                  "3.2 Associate data with a list box item");
 }
 
 } // namespace

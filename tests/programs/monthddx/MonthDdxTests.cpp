@@ -51,25 +51,13 @@ struct Probe {
     CProbeApp app;
 };
 
-struct Field {
-    std::string text;
-    int selStart = -1, selEnd = -1;
-};
+using Field = sixteen::testing::DumpedEditField;
 
 Field fieldOf(const WindowDump& dump, int id) {
-    for (const DumpedWindow& w : dump.windows()) {
-        if (w.className != "edit" || w.id != id || w.details.empty())
-            continue;
-        const std::string& d = w.details[0];
-        Field f;
-        const size_t open = d.find("text=\"") + 6;
-        const size_t close = d.find("\" selection=", open);
-        f.text = d.substr(open, close - open);
-        std::sscanf(d.c_str() + close, "\" selection=%d-%d", &f.selStart, &f.selEnd);
-        return f;
-    }
-    ADD_FAILURE() << "no edit " << id;
-    return {};
+    const std::optional<Field> field = dump.editField(id);
+    if (!field)
+        ADD_FAILURE() << "no edit " << id;
+    return field.value_or(Field{});
 }
 
 WindowDump dumpFile(const ProgramRun& run, const std::string& name) {
