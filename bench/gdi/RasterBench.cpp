@@ -78,6 +78,17 @@ void sweepSizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
+// The codes of the count highest ratios.
+std::vector<int> slowest(const std::vector<double>& ratios, int count) {
+    std::vector<int> codes(ratios.size());
+    for (size_t i = 0; i < codes.size(); ++i)
+        codes[i] = static_cast<int>(i);
+    std::partial_sort(codes.begin(), codes.begin() + count, codes.end(),
+                      [&](int a, int b) { return ratios[static_cast<size_t>(a)] > ratios[static_cast<size_t>(b)]; });
+    codes.resize(static_cast<size_t>(count));
+    return codes;
+}
+
 // Every ternary code in turn; the timed loop is one sweep.
 void RasterOperations(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -98,6 +109,15 @@ void RasterOperations(benchmark::State& state) {
                 benchmark::ClobberMemory();
             };
             ratios[static_cast<size_t>(op)] = ratioOf(blit, copy, 3, 5ms);
+        }
+        // The slowest codes again, longer: of 256 short measurements on a
+        // busy machine some are slowed by others' work alone.
+        for (int op : slowest(ratios, 16)) {
+            auto blit = [&] {
+                BitBlt(dest.dc, 0, 0, w, h, source.dc, 0, 0, static_cast<DWORD>(op) << 16);
+                benchmark::ClobberMemory();
+            };
+            ratios[static_cast<size_t>(op)] = std::min(ratios[static_cast<size_t>(op)], ratioOf(blit, copy));
         }
     }
     std::vector<double> sorted = ratios;
@@ -139,6 +159,15 @@ void RasterOperationRows(benchmark::State& state) {
                 benchmark::ClobberMemory();
             };
             ratios[static_cast<size_t>(op)] = ratioOf(run, copy, 3, 5ms);
+        }
+        for (int op : slowest(ratios, 16)) {
+            gdi::RopRow<uint32_t> row = gdi::ropRow<uint32_t>(static_cast<uint8_t>(op), isa);
+            auto run = [&] {
+                for (int y = 0; y < h; ++y)
+                    row(&dest[size_t{w} * y], &source[size_t{w} * y], pattern.data(), w, 0x00FFFFFF);
+                benchmark::ClobberMemory();
+            };
+            ratios[static_cast<size_t>(op)] = std::min(ratios[static_cast<size_t>(op)], ratioOf(run, copy));
         }
     }
     std::vector<double> sorted = ratios;

@@ -3,6 +3,7 @@
 #include "platform/host/ScriptExit.h"
 #include "platform/host/VirtualKeys.h"
 #include "platform/host/png/PngWriter.h"
+#include "platform/host/sdl/PaletteRows.h"
 #include "platform/host/sdl/SdlKeyMap.h"
 #include "platform/host/text/CodePage1252.h"
 
@@ -107,19 +108,6 @@ MouseButton buttonOf(uint8_t sdlButton, bool& known) {
     }
 }
 
-// Palette pixels to the texture's through the table, eight read at once.
-void convertIndexed(const uint8_t* in, uint32_t* out, int n, const uint32_t* table) {
-    int x = 0;
-    for (; x + 8 <= n; x += 8) {
-        uint64_t eight = 0;
-        std::memcpy(&eight, in + x, 8);
-        for (int i = 0; i < 8; ++i)
-            out[x + i] = table[(eight >> (8 * i)) & 0xFF];
-    }
-    for (; x < n; ++x)
-        out[x] = table[in[x]];
-}
-
 } // namespace
 
 bool SdlHost::displayInEnvironment() { return environmentSet("DISPLAY") || environmentSet("WAYLAND_DISPLAY"); }
@@ -199,7 +187,7 @@ void SdlHost::present(const Rect& dirty) {
         if (surface_.format == PixelFormat::Rgb32) {
             std::memcpy(out, row + static_cast<size_t>(area.x) * 4, static_cast<size_t>(area.w) * 4);
         } else {
-            convertIndexed(row + area.x, out, area.w, ready_);
+            palettePixelsToTexture(row + area.x, out, area.w, ready_);
         }
     }
     SDL_UnlockTexture(texture_);

@@ -159,7 +159,8 @@ uint32_t patternAt(const Pattern& p, int x, int y) {
 
 // Areas anywhere on a surface, rows from a few pixels to several runs of the
 // engine long, patterns at any origin (negative and far ones too), sources
-// at any place: every code, both brush kinds, every format.
+// at any place: every code, a solid brush, a pattern and a pattern with
+// gaps, every format.
 TEST(RasterOps, AreasAtAnyPlaceWithPatternsAtAnyOriginMatchTheTruthTable) {
     std::mt19937 rng(20250101);
     for (PixelFormat format : {PixelFormat::Mono, PixelFormat::Indexed8, PixelFormat::Rgb32}) {

@@ -3,8 +3,9 @@
 //
 // Where the processor has AVX-512 VBMI, 64 indices at a time pick their
 // bytes from the table split into byte planes (two 128-byte permutes and a
-// blend per plane); elsewhere, and for the tail of a row, a plain loop. Both
-// give the same values, bit for bit.
+// blend per plane); with AVX2, 32-bit values eight lookups to a store;
+// elsewhere, and for the tail of a row, a plain loop. All give the same
+// values, bit for bit.
 #pragma once
 
 #include "platform/os/private.h"

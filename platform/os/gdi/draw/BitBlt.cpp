@@ -4,8 +4,6 @@
 #include "platform/os/gdi/raster/BlitEngine.h"
 #include "platform/os/gdi/raster/RasterOp.h"
 
-#include <optional>
-
 using namespace gdi;
 
 BOOL BitBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, INT sourceX, INT sourceY, DWORD rop) {
@@ -44,19 +42,32 @@ BOOL BitBlt(HDC destination, INT x, INT y, INT width, INT height, HDC source, IN
     if (area.isEmpty())
         return TRUE;
 
-    Pattern pattern;
-    if (rop3UsesPattern(op) && !realizeBrush(*dest, dest->state.brush, pattern))
-        return TRUE;
-
+    auto transfer = [&](const Pattern* pattern, const PixelConversion* conversion) {
+        drawable.forEachIn(area, [&](const IntRect& r) {
+            int32_t sx = srcLeft + (r.left - target.left), sy = srcTop + (r.top - target.top);
+            blitArea(*destSurface, r, usesSource ? srcSurface : nullptr, sx, sy, pattern, op, conversion);
+        });
+    };
     // A source of another format is converted a run at a time on the way.
-    std::optional<PixelConversion> conversion;
-    if (usesSource && srcSurface->format() != destSurface->format())
-        conversion = blitConversion(*dest, *src);
-    drawable.forEachIn(area, [&](const IntRect& r) {
-        int32_t sx = srcLeft + (r.left - target.left), sy = srcTop + (r.top - target.top);
-        blitArea(*destSurface, r, usesSource ? srcSurface : nullptr, sx, sy, &pattern, op,
-                 conversion ? &*conversion : nullptr);
-    });
+    // The conversion's tables, like the brush's pattern, are made only for
+    // the calls that need them: a small transfer would spend more on them
+    // than on its pixels.
+    auto convertAndTransfer = [&](const Pattern* pattern) {
+        if (usesSource && srcSurface->format() != destSurface->format()) {
+            const PixelConversion conversion = blitConversion(*dest, *src);
+            transfer(pattern, &conversion);
+        } else {
+            transfer(pattern, nullptr);
+        }
+    };
+    if (rop3UsesPattern(op)) {
+        Pattern pattern;
+        if (!realizeBrush(*dest, dest->state.brush, pattern))
+            return TRUE;
+        convertAndTransfer(&pattern);
+    } else {
+        convertAndTransfer(nullptr);
+    }
     dest->markDrawn(area);
     return TRUE;
 }

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace gdi {
 
@@ -66,7 +67,28 @@ template <class T> void keepMasked(T* __restrict d, const T* __restrict original
         d[i] = static_cast<T>((d[i] & keep[i]) | (original[i] & ~keep[i]));
 }
 
-template <class T>
+// What a pattern with gaps needs beside: the result is kept under a mask
+// laid out like the pattern, all ones where it is kept, and the
+// destination's pixels put back elsewhere.
+template <class T> struct GapKeeper {
+    Pattern keep;
+    PatternRuns<T> runs;
+    alignas(64) T original[RunBytes / sizeof(T)];
+    GapKeeper(const Pattern& pattern, const IntRect& area, int length)
+        : keep(keepMaskOf(pattern)), runs(keep, area, length) {}
+};
+
+template <class T, bool Gapped> auto makeGaps(const Pattern* pattern, const IntRect& area, int length) {
+    if constexpr (Gapped)
+        return GapKeeper<T>(*pattern, area, length);
+    else
+        return std::monostate{};
+}
+
+// Stands for the pattern when the operation does not read it.
+const Pattern NoPattern{};
+
+template <class T, bool Gapped>
 void blitTyped(Surface& dest, const IntRect& area, const Surface* source, int sx, int sy, const Pattern* pattern,
                uint8_t op, const PixelConversion* conversion) {
     constexpr int Run = RunBytes / static_cast<int>(sizeof(T));
@@ -77,18 +99,9 @@ void blitTyped(Surface& dest, const IntRect& area, const Surface* source, int sx
     const int width = area.right - area.left, height = area.bottom - area.top;
     const int firstRun = std::min(width, Run);
 
-    const Pattern none;
-    PatternRuns<T> patternRuns(usesPattern ? *pattern : none, area, usesPattern ? firstRun : 0);
+    PatternRuns<T> patternRuns(usesPattern ? *pattern : NoPattern, area, usesPattern ? firstRun : 0);
     alignas(64) T staged[Run];
-
-    // A pattern with gaps: the result is kept under a mask laid out like the
-    // pattern, all ones where it is kept, and the rest put back.
-    const bool gapped = usesPattern && pattern->gaps != 0;
-    const Pattern keep = gapped ? keepMaskOf(*pattern) : none;
-    std::optional<PatternRuns<T>> keepRuns;
-    if (gapped)
-        keepRuns.emplace(keep, area, firstRun);
-    alignas(64) T original[Run];
+    std::conditional_t<Gapped, GapKeeper<T>, std::monostate> gaps = makeGaps<T, Gapped>(pattern, area, firstRun);
 
     // A source on the destination itself is read before it is written: rows
     // go away from where the source lies, and a source on the same rows is
@@ -124,15 +137,24 @@ void blitTyped(Surface& dest, const IntRect& area, const Surface* source, int sx
                     s = staged;
                 }
             }
-            if (!gapped) {
+            if constexpr (Gapped) {
+                std::memcpy(gaps.original, d + start, static_cast<size_t>(n) * sizeof(T));
                 apply(d + start, s, p, n, mask);
-                continue;
+                keepMasked(d + start, gaps.original, gaps.runs.row(y), n);
+            } else {
+                apply(d + start, s, p, n, mask);
             }
-            std::memcpy(original, d + start, static_cast<size_t>(n) * sizeof(T));
-            apply(d + start, s, p, n, mask);
-            keepMasked(d + start, original, keepRuns->row(y), n);
         }
     }
+}
+
+template <class T>
+void blitTyped(Surface& dest, const IntRect& area, const Surface* source, int sx, int sy, const Pattern* pattern,
+               uint8_t op, const PixelConversion* conversion) {
+    if (pattern && rop3UsesPattern(op) && pattern->gaps != 0)
+        blitTyped<T, true>(dest, area, source, sx, sy, pattern, op, conversion);
+    else
+        blitTyped<T, false>(dest, area, source, sx, sy, pattern, op, conversion);
 }
 
 template <class T>

@@ -62,35 +62,6 @@ template <class T> void inkBaseline(const InkPiece<T>& piece, T value) {
 }
 
 #if SIXTEEN_ROW_ISAS
-// The masked stores leave the lanes of clear bits alone, and do not fault
-// there.
-SIXTEEN_AVX2_TARGET inline void storeInkAvx2(uint32_t* d, uint64_t bits, __m256i v, __m256i lanes) {
-    for (; bits; d += 8, bits >>= 8) {
-        const __m256i byte = _mm256_set1_epi32(static_cast<int>(bits & 0xFF));
-        _mm256_maskstore_epi32(reinterpret_cast<int*>(d), _mm256_cmpeq_epi32(_mm256_and_si256(byte, lanes), lanes), v);
-    }
-}
-
-SIXTEEN_AVX2_TARGET void inkAvx2Wide(const InkPiece<uint32_t>& piece, uint32_t value) {
-    const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
-    const __m256i lanes = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
-    auto* row = reinterpret_cast<uint8_t*>(piece.row);
-    const uint64_t* ink = piece.ink;
-    const ptrdiff_t pitch = piece.pitch;
-    const int rows = piece.rows, words = piece.inkWords, first = piece.first, end = piece.end;
-    if (words == 1) {
-        const uint64_t keep = end - first < 64 ? (uint64_t{1} << (end - first)) - 1 : ~uint64_t{0};
-        for (int r = 0; r < rows; ++r, row += pitch)
-            storeInkAvx2(reinterpret_cast<uint32_t*>(row), (ink[r] >> first) & keep, v, lanes);
-        return;
-    }
-    for (int r = 0; r < rows; ++r, row += pitch)
-        for (int w = first / 64; w * 64 < end; ++w) {
-            const InkWord word = inkWord(ink + static_cast<size_t>(r) * words, w, first, end);
-            storeInkAvx2(reinterpret_cast<uint32_t*>(row) + word.offset, word.bits, v, lanes);
-        }
-}
-
 template <class T> SIXTEEN_AVX512_TARGET void inkAvx512(const InkPiece<T>& piece, T value) {
     // Eight true-colour pixels or sixty-four 8-bit ones per store.
     const __m256i v8 = _mm256_set1_epi32(static_cast<int>(value));
@@ -134,10 +105,6 @@ template <class T> InkLoop<T> inkLoop(RowIsa isa) {
 #if SIXTEEN_ROW_ISAS
     if (isa == RowIsa::Avx512 && rowIsaAvailable(isa))
         return &inkAvx512<T>;
-    if constexpr (sizeof(T) == 4) {
-        if (isa != RowIsa::Baseline && rowIsaAvailable(RowIsa::Avx2))
-            return &inkAvx2Wide;
-    }
 #endif
     (void)isa;
     return &inkBaseline<T>;

@@ -1,9 +1,9 @@
 // Writing a glyph's ink: the text colour wherever the glyph's bit masks have
 // a set bit, over a clipped piece of the glyph. With AVX-512 each run of
 // eight (true colour) or sixty-four (8-bit) columns of a row is one masked
-// store, with AVX2 a true-colour run of eight; elsewhere each set bit in
-// turn. The stores are no wider than a glyph mostly is, so that they touch
-// no more memory than its pixels do.
+// store; elsewhere each set bit in turn (AVX2's masked store is slower than
+// that on some processors). The stores are no wider than a glyph mostly is,
+// so that they touch no more memory than its pixels do.
 #pragma once
 
 #include "platform/os/private.h"
