@@ -3,9 +3,8 @@
 // call's time to a reference's, both measured alike in the same run.
 #pragma once
 
-#include "platform/host/headless/HeadlessHost.h"
+#include "bench/support/BenchPlatform.h"
 #include "platform/os/gdi/internal.h"
-#include "platform/os/kernel/internal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,23 +43,16 @@ double ratioOf(F&& ours, G&& reference, int rounds = 9,
     return bestOurs / bestReference;
 }
 
-// A started platform on a headless screen of the format.
+// A started platform on a headless screen of the format, with a DC of the
+// whole screen.
 struct Platform {
-    std::unique_ptr<host::HeadlessHost> host;
+    sixteen::bench::BenchPlatform platform;
     HDC screen = 0;
     explicit Platform(host::PixelFormat format, int width = 64, int height = 64)
-        : host(std::make_unique<host::HeadlessHost>(width, height, format)) {
-        host::setCurrent(host.get());
-        kernel::startup({});
-        gdi::startup();
+        : platform({.width = width, .height = height, .format = format, .layers = sixteen::PlatformLayers::Graphics}) {
         screen = gdi::openScreenDC(0, POINT{0, 0}, gdi::Region(gdi::IntRect{0, 0, width, height}));
     }
-    ~Platform() {
-        gdi::closeScreenDC(screen);
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
-    }
+    ~Platform() { gdi::closeScreenDC(screen); }
 };
 
 // A memory DC holding a new bitmap of the screen's format, or a monochrome

@@ -3,9 +3,9 @@
 // path costs over plain copying. The tiled cases make the same bytes in
 // 32 x 32 calls, onto a bitmap and onto a window's DC away from the screen's
 // corner, so that what each call costs before its pixels shows too.
-#include "platform/host/headless/HeadlessHost.h"
-#include "platform/os/kernel/internal.h"
+#include "bench/support/BenchPlatform.h"
 #include "platform/os/gdi/internal.h"
+#include "platform/os/kernel/internal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,16 +17,14 @@ namespace {
 constexpr int Width = 1024, Height = 768, Tile = 32;
 
 struct BlitSetup {
-    host::HeadlessHost host{Width, Height, host::PixelFormat::Rgb32};
+    sixteen::bench::BenchPlatform platform{
+        {.width = Width, .height = Height, .layers = sixteen::PlatformLayers::Graphics}};
     HDC source = 0, dest = 0, window = 0;
     HBITMAP sourceBitmap = 0, destBitmap = 0;
     HGDIOBJ oldSource = 0, oldDest = 0;
     HBRUSH brush = 0;
 
     BlitSetup() {
-        host::setCurrent(&host);
-        kernel::startup({});
-        gdi::startup();
         source = CreateCompatibleDC(0);
         dest = CreateCompatibleDC(0);
         HDC screen = gdi::openScreenDC(0, POINT{0, 0}, gdi::Region(gdi::IntRect{0, 0, Width, Height}));
@@ -57,9 +55,6 @@ struct BlitSetup {
         DeleteDC(dest);
         DeleteObject(sourceBitmap);
         DeleteObject(destBitmap);
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
     }
 };
 

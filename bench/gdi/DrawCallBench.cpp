@@ -3,7 +3,7 @@
 // and against a plain Bresenham loop, and 8 x 8 PatBlt and BitBlt calls,
 // on a 1024 x 768 true-colour bitmap and through a window's DC whose
 // visible region is one rectangle or several.
-#include "platform/host/headless/HeadlessHost.h"
+#include "bench/support/BenchPlatform.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 
@@ -18,16 +18,14 @@ namespace {
 constexpr int Width = 1024, Height = 768;
 
 struct Setup {
-    host::HeadlessHost host{Width, Height, host::PixelFormat::Rgb32};
+    sixteen::bench::BenchPlatform platform{
+        {.width = Width, .height = Height, .layers = sixteen::PlatformLayers::Graphics}};
     HDC memory = 0, window = 0, banded = 0, source = 0;
     HBITMAP bitmap = 0, sourceBitmap = 0;
     HGDIOBJ oldBitmap = 0, oldSource = 0;
     HBRUSH brush = 0;
 
     Setup() {
-        host::setCurrent(&host);
-        kernel::startup({});
-        gdi::startup();
         HDC screen = gdi::openScreenDC(0, POINT{0, 0}, gdi::Region(gdi::IntRect{0, 0, Width, Height}));
         bitmap = CreateCompatibleBitmap(screen, Width, Height);
         sourceBitmap = CreateCompatibleBitmap(screen, Width, Height);
@@ -58,9 +56,6 @@ struct Setup {
         DeleteDC(source);
         DeleteObject(bitmap);
         DeleteObject(sourceBitmap);
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
     }
 };
 

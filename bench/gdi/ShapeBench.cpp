@@ -3,7 +3,7 @@
 // (triangles from the centre, non-antialiased) into an image of the same
 // size, from 640 x 480 to 4096 x 4096, so that both the ratio and how each
 // cost grows with the size show.
-#include "platform/host/headless/HeadlessHost.h"
+#include "bench/support/BenchPlatform.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 
@@ -57,16 +57,13 @@ void countPixels(benchmark::State& state, Size s) {
 }
 
 struct Canvas {
-    host::HeadlessHost host{64, 64, host::PixelFormat::Rgb32};
+    sixteen::bench::BenchPlatform platform{{.width = 64, .height = 64, .layers = sixteen::PlatformLayers::Graphics}};
     HDC dc = 0;
     HBITMAP bitmap = 0;
     HGDIOBJ oldBitmap = 0;
     HBRUSH brush = 0;
 
     explicit Canvas(Size s) {
-        host::setCurrent(&host);
-        kernel::startup({});
-        gdi::startup();
         HDC screen = gdi::openScreenDC(0, POINT{0, 0}, gdi::Region(gdi::IntRect{0, 0, 64, 64}));
         bitmap = CreateCompatibleBitmap(screen, s.width, s.height);
         gdi::closeScreenDC(screen);
@@ -83,9 +80,6 @@ struct Canvas {
         SelectObject(dc, oldBitmap);
         DeleteDC(dc);
         DeleteObject(bitmap);
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
     }
 };
 

@@ -31,7 +31,8 @@ BenchPlatform::WindowsDirectory::~WindowsDirectory() {
 }
 
 BenchPlatform::BenchPlatform(const BenchSetup& setup)
-    : host_(setup.width, setup.height, setup.format), lifetime_(host_, startupInfo(setup, windir_.path)) {}
+    : host_(setup.width, setup.height, setup.format), lifetime_(host_, startupInfo(setup, windir_.path), setup.layers) {
+}
 
 BenchPlatform::~BenchPlatform() = default;
 

@@ -22,6 +22,7 @@ struct BenchSetup {
     const kernel::ResourceModuleData* program = nullptr;   // the instance's resources
     const kernel::ResourceModuleData* framework = nullptr; // searched after the program's
     std::string moduleName = "bench";                      // the module file's name, in the Windows directory
+    PlatformLayers layers = PlatformLayers::WindowManager; // the graphics benchmarks need no window manager
 };
 
 class BenchPlatform {
