@@ -2,13 +2,14 @@
 
 #include "programs/viewstatus/AboutDlg.h"
 #include "programs/viewstatus/MainFrame.h"
+#include "programs/viewstatus/MyChild.h"
 #include "programs/viewstatus/TestDoc.h"
 #include "programs/viewstatus/TestView.h"
 #include "programs/viewstatus/resource.h"
 
 CTestApp::CTestApp()
     : CMultiDocApp(IDR_MAINFRAME,
-                   {IDR_DOCTYPE, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CTestView)},
+                   {IDR_DOCTYPE, RUNTIME_CLASS(CTestDoc), RUNTIME_CLASS(CMyChild), RUNTIME_CLASS(CTestView)},
                    SkeletonDialogs::lightGrey) {}
 
 CMDIFrameWnd* CTestApp::NewMainFrame() { return new CMainFrame; }

@@ -1,5 +1,6 @@
 // The view of viewstatus: the skeleton's view of the empty document, which
-// draws nothing over its background.
+// draws nothing over its background and tells its own window's status bar
+// whether the left mouse button is held down in it.
 #pragma once
 
 #include "programs/viewstatus/TestDoc.h"
@@ -11,6 +12,14 @@ public:
 
     void OnDraw(CDC* pDC) override;
 
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+
 protected:
     CTestView() = default;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowInFrame(UINT nIDString);
 };

@@ -56,4 +56,8 @@ bool cursorImage(HCURSOR cursor, std::vector<uint32_t>& argb, int& width, int& h
 // screen face's sizes are those its enumeration lists.
 std::span<const int> scalablePointSizes();
 
+// The next n CreateFont/CreateFontIndirect calls fail, as when the graphics
+// heap is full (0 clears).
+void failNextFonts(int n);
+
 } // namespace gdi

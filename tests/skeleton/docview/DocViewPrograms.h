@@ -31,6 +31,9 @@ struct DocViewProgram {
     bool aboutHasEditField = false;
     // Help > About opens the program's own dialog in place of the about box.
     bool aboutReplaced = false;
+    // Each document window has a status bar of its own, which View > Status
+    // Bar hides and shows while a document window is active.
+    bool documentStatusBars = false;
 };
 
 inline const std::vector<DocViewProgram>& docViewPrograms() {
@@ -97,7 +100,8 @@ inline const std::vector<DocViewProgram>& docViewPrograms() {
          .appTitle = "Test Windows Application",
          .documentName = "Test",
          .mainMenus = mainMenus,
-         .aboutTexts = {"2.3 Add a status bar to my views", "Brindlecote"}},
+         .aboutTexts = {"2.3 Add a status bar to my views", "Brindlecote"},
+         .documentStatusBars = true},
         {.name = "dyndialog",
          .bars = true,
          .startTitle = "test - Untitled",

@@ -190,6 +190,9 @@ TEST(SIXTEEN_PROGRAM_SUITE, HidingAndShowingABarLaysTheFrameOutAgain) {
     const Case cases[] = {{"tool bar", "T", kToolBar}, {"status bar", "S", kStatusBar}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The command then applies to the active document window's own bar.
+        if (c.id == kStatusBar && program().documentStatusBars)
+            continue;
         const std::string toggle = std::string("key Alt+V\nkey ") + c.key + "\n";
         // Hidden, then the View menu open on its check marks, then shown again.
         const ProgramRun toggled = run(dumpAt(1) + toggle + dumpAt(2) + "key Alt+V\n" + dumpAt(3) +

@@ -1,5 +1,6 @@
 // Creating, selecting, describing and deleting graphics objects.
 #include "platform/os/gdi/dc/DeviceContext.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/gdi/objects/Bitmap.h"
 #include "platform/os/gdi/objects/Brush.h"
 #include "platform/os/gdi/objects/Font.h"
@@ -231,7 +232,16 @@ HFONT CreateFont(INT height, INT width, INT escapement, INT orientation, INT wei
 HFONT CreateFontIndirect(const LOGFONT* font) {
     if (!font)
         return 0;
+    if (isStarted() && gdiState().fontFailuresArmed > 0) {
+        --gdiState().fontFailuresArmed;
+        return 0;
+    }
     // Kept as given, a face name without its terminator too: the face table
     // reads the name within its 32 bytes.
     return registerObject(std::make_unique<Font>(*font));
+}
+
+void gdi::failNextFonts(int n) {
+    if (isStarted())
+        gdiState().fontFailuresArmed = std::max(n, 0);
 }

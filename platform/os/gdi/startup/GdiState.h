@@ -11,9 +11,9 @@
 
 #include "platform/os/private.h"
 
-#include "platform/os/gdi/surface/Surface.h"
 #include "platform/os/gdi/palette/PaletteEvents.h"
 #include "platform/os/gdi/palette/SystemPalette.h"
+#include "platform/os/gdi/surface/Surface.h"
 #include "platform/os/types.h"
 
 #include <map>
@@ -48,6 +48,7 @@ public:
     // The 1 x 1 monochrome bitmap every new memory DC starts with.
     HANDLE defaultBitmap = 0;
     std::map<SharedImageKey, HANDLE> sharedImages;
+    int fontFailuresArmed = 0; // font creations still to fail (failNextFonts)
 
     // Owned by pointer, each freeing its handle as it goes; the DCs are
     // declared last so that they go first.
