@@ -75,6 +75,7 @@ fi
 start_program
 find_caption
 echo "host window at $X,$Y; dialog caption at $caption_x,$caption_y"
+X_host=$X Y_host=$Y
 # The mouse waits in the screen's top left corner, far from the caption.
 xdotool mousemove $((X + 5)) $((Y + 5))
 sleep 0.2
@@ -83,12 +84,23 @@ sleep 0.2
 xdotool key Down
 sleep 0.1
 xdotool key Return
-sleep 0.3
+# The move starts by putting the pointer on the caption; the mouse moves
+# from there once it has. Each step waits for what it needs, so a busy
+# machine delays the test but never reorders it.
+for _ in $(seq 1 100); do
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" != $((X_host + 5)) ] || [ "$Y" != $((Y_host + 5)) ] && break
+  sleep 0.1
+done
 xdotool mousemove_relative -- 30 20
 sleep 0.3
 xdotool key Return
-sleep 0.3
-read -r moved_x moved_y <<< "$(screen_caption || echo "- -")"
+moved_x=- moved_y=-
+for _ in $(seq 1 50); do
+  read -r moved_x moved_y <<< "$(screen_caption || echo "- -")"
+  [ "$moved_x" = $((caption_x + 30)) ] && [ "$moved_y" = $((caption_y + 20)) ] && break
+  sleep 0.1
+done
 echo "caption moved from $caption_x,$caption_y to $moved_x,$moved_y"
 [ "$moved_x" = $((caption_x + 30)) ] && [ "$moved_y" = $((caption_y + 20)) ] ||
   fail "the mouse moved the window from $caption_x,$caption_y to $moved_x,$moved_y, not by 30,20"

@@ -26,10 +26,29 @@ xdotool mousemove "$caption_x" "$caption_y"
 xdotool click 1
 sleep 0.2
 
+# The active caption's row: the frame's, or a box's over it. Each step waits
+# for the row to change, so a busy machine delays the test but never
+# reorders it.
+caption_row() {
+  local at
+  at="$(screen_caption || true)"
+  echo "${at#* }"
+}
+wait_for_caption() { # wait_for_caption at|not ROW
+  for _ in $(seq 1 100); do
+    row="$(caption_row)"
+    if { [ "$1" = at ] && [ "$row" = "$2" ]; } || { [ "$1" = not ] && [ -n "$row" ] && [ "$row" != "$2" ]; }; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 xdotool key alt+h
 sleep 0.2
 xdotool key a
-sleep 0.5
+wait_for_caption not "$caption_y" || fail "Help > About opened no box over the frame"
 xdotool key alt+f
 sleep 0.2
 xdotool key x
@@ -38,7 +57,7 @@ wait_for_end 1
 echo "the about box holds the keys while it is up"
 
 xdotool key Return
-sleep 0.3
+wait_for_caption at "$caption_y" || fail "Enter did not close the about box"
 xdotool key alt+f
 sleep 0.2
 xdotool key x
