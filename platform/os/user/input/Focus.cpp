@@ -54,6 +54,19 @@ void deactivate(HWND old, HWND next) {
         return;
     SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(next, IsIconic(old)));
 }
+
+bool focusLeavesDisabledWindow(const Window* disabled, HWND focus) {
+    if (!focus)
+        return false;
+    if (focus == disabled->handle)
+        return true;
+    // A top-level window disabled for a modal one keeps its controls' focus
+    // until the modal window activates: deactivated, it must still see
+    // which of its controls had the focus, to give it back later. A
+    // disabled control or group takes the focus from what it holds, since
+    // its window stays active.
+    return disabled->isChild() && IsChild(disabled->handle, focus);
+}
 } // namespace
 
 bool activateWindow(Window* window, UINT how) {
@@ -213,7 +226,7 @@ BOOL EnableWindow(HWND hwnd, BOOL fEnable) {
         if (!(w = user::windowOf(hwnd)))
             return FALSE;
         w->style |= WS_DISABLED;
-        if (user::input().focus && (user::input().focus == hwnd || IsChild(hwnd, user::input().focus)))
+        if (user::focusLeavesDisabledWindow(w, user::input().focus))
             SetFocus(0);
         SendMessage(hwnd, WM_ENABLE, FALSE, 0);
     }
