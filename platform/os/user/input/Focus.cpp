@@ -109,6 +109,11 @@ bool activateWindow(Window* window, UINT how) {
     if (!alive(target) || input().active != target)
         return false;
     SendMessage(target, WM_ACTIVATE, how, MAKELPARAM(old, IsIconic(target)));
+    // The focus belongs to the active window. The window that was active
+    // kept its own until it had seen itself deactivated; when the new one
+    // took none (a dialog without controls), it must not stay behind there.
+    if (HWND focus = input().focus; focus && input().active == target && focus != target && !IsChild(target, focus))
+        SetFocus(0);
     return true;
 }
 

@@ -158,3 +158,29 @@ TEST_F(DialogFocusTest, AnEditIsSelectedWholeOnlyWhenTheDialogMovesTheFocusThere
     EXPECT_EQ(GetFocus(), control(kEdit));
     EXPECT_EQ(selection(), DWORD(MAKELONG(0, 11)));
 }
+
+// The owner keeps its control's focus only until the modal window is up: a
+// dialog without a control to focus leaves the keys to itself, and the
+// owner's edit gets none of them.
+TEST_F(DialogFocusTest, KeysNeverReachTheOwnerWhileAModalDialogWithoutControlsIsUp) {
+    HWND owner = makeTopLevel();
+    HWND edit = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 100, 20, owner, 0, 0, nullptr);
+    SetFocus(edit);
+    user::DialogTemplate empty = focusDialog();
+    empty.items.clear();
+    HGLOBAL block = templateBlock(empty);
+    HWND focusDuring = edit;
+    onNextIdle([&](HWND shown) {
+        press('X', "x");
+        onNextIdle([&, shown](HWND) {
+            focusDuring = GetFocus();
+            EndDialog(shown, 1);
+        });
+    });
+    EXPECT_EQ(DialogBoxIndirect(0, block, owner, recordingDialogProc), 1);
+    GlobalFree(block);
+    EXPECT_EQ(focusDuring, HWND(0));
+    char text[8] = {};
+    GetWindowText(edit, text, INT(sizeof text));
+    EXPECT_STREQ(text, "");
+}
