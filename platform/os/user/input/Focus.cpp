@@ -4,7 +4,10 @@
 // WM_NCACTIVATE(FALSE) and WM_ACTIVATE(WA_INACTIVE) to A, B comes to the top
 // of the z-order with its owned popups, WM_ACTIVATEAPP(TRUE) when nothing was
 // active before, WM_NCACTIVATE(TRUE) and WM_ACTIVATE to B, whose default
-// handling gives it the focus.
+// handling gives it the focus. A keeps its focus through all of it, so that
+// it sees which of its windows had the focus as it is deactivated; only
+// when B takes the focus does A lose it (or, when B takes none, right after
+// B's WM_ACTIVATE).
 #include "platform/os/user/input/Input.h"
 #include "platform/os/windows.h"
 
