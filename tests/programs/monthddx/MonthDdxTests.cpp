@@ -176,34 +176,40 @@ TEST(MonthDdx, AFieldWithoutAMonthIsReportedAndSelected) {
 }
 
 // The quarter check follows the months' exchange: a month outside the
-// first quarter brings its message, and the focus stays where it was. Here
-// that is the first field, where Enter was pressed, so a key typed after
-// the message reaches the first field and never the second.
+// first quarter brings its message, and the focus stays where it was with
+// no text selected. After Enter in the first field a key typed after the
+// message goes on behind its month and never reaches the second field;
+// after a click on OK it reaches no field at all.
 TEST(MonthDdx, TheSecondFieldTakesOnlyMonthsOfTheFirstQuarter) {
     struct Case {
         const char* q1;
         bool passes;
     };
-    for (const Case& c : {Case{"JAN", true}, Case{"MAR", true}, Case{"APR", false}, Case{"DEC", false}}) {
-        SCOPED_TRACE(c.q1);
-        Probe probe;
-        const std::string script = "key Tab\ntype \"" + std::string(c.q1) +
-                                   "\"\nkey Shift+Tab\ntype \"JUN\"\nkey Enter\ndump 0.txt\nkey Enter\n"
-                                   "type \"x\"\ndump 1.txt\nkey Escape\n";
-        const ProgramRun run = runScript("monthddx", script);
-        expectCleanEnd(run);
-        if (c.passes) {
-            EXPECT_EQ(CProbeDlg::savedAny, 6);
-            continue;
+    struct Way {
+        const char* name;
+        const char* script;
+        const char* anyAfterTyping;
+    };
+    for (const Way& way : {Way{"Enter", "key Enter\n", "JUNx"}, Way{"a click on OK", "click \"OK\"\n", "JUN"}})
+        for (const Case& c : {Case{"JAN", true}, Case{"MAR", true}, Case{"APR", false}, Case{"DEC", false}}) {
+            SCOPED_TRACE(std::string(way.name) + " " + c.q1);
+            Probe probe;
+            const std::string script = "key Tab\ntype \"" + std::string(c.q1) + "\"\nkey Shift+Tab\ntype \"JUN\"\n" +
+                                       way.script + "dump 0.txt\nkey Enter\ntype \"x\"\ndump 1.txt\nkey Escape\n";
+            const ProgramRun run = runScript("monthddx", script);
+            expectCleanEnd(run);
+            if (c.passes) {
+                EXPECT_EQ(CProbeDlg::savedAny, 6);
+                continue;
+            }
+            const WindowDump shown = dumpFile(run, "0.txt");
+            EXPECT_NE(shown.findText(kQuarterMessage), nullptr);
+            EXPECT_EQ(shown.findText(kMonthMessage), nullptr);
+            const WindowDump after = dumpFile(run, "1.txt");
+            EXPECT_NE(after.findText("DDX/DDV Test"), nullptr) << "the dialog stays open";
+            EXPECT_EQ(fieldOf(after, kQ1Month).text, c.q1) << "the focus did not move to the failing field";
+            EXPECT_EQ(fieldOf(after, kAnyMonth).text, way.anyAfterTyping);
         }
-        const WindowDump shown = dumpFile(run, "0.txt");
-        EXPECT_NE(shown.findText(kQuarterMessage), nullptr);
-        EXPECT_EQ(shown.findText(kMonthMessage), nullptr);
-        const WindowDump after = dumpFile(run, "1.txt");
-        EXPECT_NE(after.findText("DDX/DDV Test"), nullptr) << "the dialog stays open";
-        EXPECT_EQ(fieldOf(after, kQ1Month).text, c.q1) << "the focus did not move to the failing field";
-        EXPECT_EQ(fieldOf(after, kAnyMonth).text, "x");
-    }
 }
 
 TEST(MonthDdx, CancelEndsWithoutAnExchange) {

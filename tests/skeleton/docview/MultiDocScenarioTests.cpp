@@ -235,7 +235,7 @@ TEST(SIXTEEN_PROGRAM_SUITE, AMaximisedWindowLendsTheMenuBarItsBoxesAndTheFrameIt
                                      "key Alt+F\nkey Left\nkey R\n" + dumpAt(3) + "key Alt+F4\n");
     expectCleanEnd(maximised);
     const auto dumps = dumpsOf(maximised, 3);
-    std::vector<std::string> withBoxes{""};
+    std::vector<std::string> withBoxes{"(drawn)"};
     withBoxes.insert(withBoxes.end(), program().startMenus.begin(), program().startMenus.end());
     const std::string titles[] = {newDocumentTitle(1), newDocumentTitle(2)};
     for (size_t i = 0; i < 2; ++i) {
@@ -247,9 +247,11 @@ TEST(SIXTEEN_PROGRAM_SUITE, AMaximisedWindowLendsTheMenuBarItsBoxesAndTheFrameIt
         EXPECT_EQ(windows[0]->text, titles[i]);
         EXPECT_TRUE(windows[0]->maximized);
         EXPECT_EQ(frame->text, std::string(program().appTitle) + " - [" + titles[i] + "]");
-        // The window's system menu before the popups, its restore box at the end.
+        // The window's system menu before the popups, showing the window's
+        // state; its restore box at the end.
         EXPECT_EQ(menuBarPopups(*frame), withBoxes);
-        EXPECT_NE(menuItemLine(*frame, SC_RESTORE), "");
+        EXPECT_EQ(menuItemLine(*frame, SC_RESTORE), "item 61728 \"&Restore\"");
+        EXPECT_EQ(menuItemLine(*frame, SC_MAXIMIZE), "item 61488 \"Ma&ximize\" grayed");
         EXPECT_TRUE(menuBarHasDrawnItem(*frame));
     }
     const DumpedWindow* frame = mainFrame(dumps[2]);

@@ -76,7 +76,8 @@ inline const DumpedWindow* childWithId(const WindowDump& dump, const DumpedWindo
     return nullptr;
 }
 
-// The titles of the menu bar's popups, in their order.
+// The titles of the menu bar's popups, in their order; "(drawn)" for one
+// that shows a picture.
 inline std::vector<std::string> menuBarPopups(const DumpedWindow& frame) {
     std::vector<std::string> popups;
     bool inMenuBar = false;
@@ -85,6 +86,8 @@ inline std::vector<std::string> menuBarPopups(const DumpedWindow& frame) {
             inMenuBar = line == "[menu bar]";
         else if (inMenuBar && line.rfind("popup \"", 0) == 0)
             popups.push_back(line.substr(7, line.find('"', 7) - 7));
+        else if (inMenuBar && line.rfind("popup (drawn)", 0) == 0)
+            popups.push_back("(drawn)");
     }
     return popups;
 }

@@ -37,6 +37,10 @@ void saveFocus(HWND dialog, DialogState& s) {
         s.lastFocus = focus;
 }
 
+bool canGetFocusBack(HWND dialog, HWND control) {
+    return control && IsWindow(control) && IsChild(dialog, control) && IsWindowEnabled(control);
+}
+
 void restoreFocus(HWND dialog, DialogState& s) {
     // A control that already has the focus (set by the program in
     // WM_INITDIALOG) keeps it.
@@ -45,11 +49,16 @@ void restoreFocus(HWND dialog, DialogState& s) {
         s.lastFocus = focus;
         return;
     }
-    HWND target = s.lastFocus;
-    if (!target || !IsWindow(target) || !IsChild(dialog, target))
-        target = firstFocusableControl(dialog);
-    if (target)
-        setDialogFocus(dialog, target);
+    // The focus comes back as the user left it: an edit keeps its caret and
+    // selection. Only a control the dialog chooses has its text selected.
+    if (canGetFocusBack(dialog, s.lastFocus)) {
+        HWND control = s.lastFocus;
+        SetFocus(control);
+        syncDefaultButton(dialog, control);
+        return;
+    }
+    if (HWND first = firstFocusableControl(dialog))
+        setDialogFocus(dialog, first);
 }
 
 void eraseBackground(HWND dialog, HDC dc) {

@@ -4,7 +4,10 @@
 // WM_NCACTIVATE(FALSE) and WM_ACTIVATE(WA_INACTIVE) to A, B comes to the top
 // of the z-order with its owned popups, WM_ACTIVATEAPP(TRUE) when nothing was
 // active before, WM_NCACTIVATE(TRUE) and WM_ACTIVATE to B, whose default
-// handling gives it the focus.
+// handling gives it the focus. A keeps its focus through all of it, so that
+// it sees which of its windows had the focus as it is deactivated; only
+// when B takes the focus does A lose it (or, when B takes none, right after
+// B's WM_ACTIVATE).
 #include "platform/os/user/input/Input.h"
 #include "platform/os/windows.h"
 
@@ -54,6 +57,19 @@ void deactivate(HWND old, HWND next) {
         return;
     SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(next, IsIconic(old)));
 }
+
+bool focusLeavesDisabledWindow(const Window* disabled, HWND focus) {
+    if (!focus)
+        return false;
+    if (focus == disabled->handle)
+        return true;
+    // A top-level window disabled for a modal one keeps its controls' focus
+    // until the modal window activates: deactivated, it must still see
+    // which of its controls had the focus, to give it back later. A
+    // disabled control or group takes the focus from what it holds, since
+    // its window stays active.
+    return disabled->isChild() && IsChild(disabled->handle, focus);
+}
 } // namespace
 
 bool activateWindow(Window* window, UINT how) {
@@ -96,6 +112,11 @@ bool activateWindow(Window* window, UINT how) {
     if (!alive(target) || input().active != target)
         return false;
     SendMessage(target, WM_ACTIVATE, how, MAKELPARAM(old, IsIconic(target)));
+    // The focus belongs to the active window. The window that was active
+    // kept its own until it had seen itself deactivated; when the new one
+    // took none (a dialog without controls), it must not stay behind there.
+    if (HWND focus = input().focus; focus && input().active == target && focus != target && !IsChild(target, focus))
+        SetFocus(0);
     return true;
 }
 
@@ -213,7 +234,7 @@ BOOL EnableWindow(HWND hwnd, BOOL fEnable) {
         if (!(w = user::windowOf(hwnd)))
             return FALSE;
         w->style |= WS_DISABLED;
-        if (user::input().focus && (user::input().focus == hwnd || IsChild(hwnd, user::input().focus)))
+        if (user::focusLeavesDisabledWindow(w, user::input().focus))
             SetFocus(0);
         SendMessage(hwnd, WM_ENABLE, FALSE, 0);
     }

@@ -10,6 +10,7 @@
 
 #include "platform/os/user/look/LookPainter.h"
 #include "platform/os/user/menu/Menu.h"
+#include "platform/os/user/menu/SystemMenu.h"
 #include "platform/os/user/nonclient/Frame.h"
 #include "platform/os/user/window/Window.h"
 
@@ -134,6 +135,11 @@ void mdiChildMaximized(HWND child) {
         putButtons(*s, GetMenu(frame));
         DrawMenuBar(frame);
     }
+    // In the bar the menu is the frame's to open, and whoever reads it
+    // before (the program, the dump) sees the child as it is, as with a
+    // top-level window's own menu.
+    if (s->buttonsPopup)
+        updateSystemMenuStates(child, s->buttonsPopup);
     showJoinedTitle(frame, *s);
 }
 

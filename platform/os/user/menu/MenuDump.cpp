@@ -25,6 +25,12 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// What the user sees of the item: a picture has no text to show, whatever
+// the item holds.
+std::string shownText(const MenuItem& item) {
+    return (item.flags & (MF_BITMAP | MF_OWNERDRAW)) ? std::string("(drawn)") : quoted(item.text);
+}
+
 std::string stateWords(UINT flags) {
     std::string words;
     if (flags & MF_GRAYED)
@@ -45,11 +51,10 @@ void dumpLevel(HMENU handle, int depth, int nesting, std::string& out) {
         if (item.isSeparator()) {
             out += indent + "separator\n";
         } else if (item.isPopup()) {
-            out += indent + "popup " + quoted(item.text) + stateWords(item.flags) + "\n";
+            out += indent + "popup " + shownText(item) + stateWords(item.flags) + "\n";
             dumpLevel(item.submenu, depth + 1, nesting + 1, out);
         } else {
-            std::string text = (item.flags & (MF_BITMAP | MF_OWNERDRAW)) ? std::string("(drawn)") : quoted(item.text);
-            out += indent + "item " + std::to_string(item.id) + " " + text + stateWords(item.flags) + "\n";
+            out += indent + "item " + std::to_string(item.id) + " " + shownText(item) + stateWords(item.flags) + "\n";
         }
     }
 }

@@ -5,6 +5,8 @@
 // with its title at the client's bottom.
 #include "MdiFixture.h"
 
+#include <functional>
+
 namespace {
 
 using MdiStateTest = MdiFixture;
@@ -99,6 +101,51 @@ TEST_F(MdiStateTest, AltMinusOpensTheMaximisedChildsSystemMenuInTheBar) {
     EXPECT_EQ(info.ptMaxPosition.y, -b - caption);
     EXPECT_EQ(info.ptMaxSize.x, 600 + 2 * b);
     EXPECT_EQ(info.ptMaxSize.y, 400 + 2 * b + caption);
+}
+
+// The maximised child's system menu in the bar shows the child's state, as
+// a top-level window's menu shows its own, before it ever opens and in the
+// dump, where its box reads as drawn like the restore button.
+TEST_F(MdiStateTest, TheSystemMenuInTheBarFollowsTheMaximisedChild) {
+    HWND a = newChild("A");
+    HWND b = newChild("B");
+    struct Way {
+        const char* name;
+        HWND child;
+        std::function<void()> maximize;
+    };
+    const Way ways[] = {
+        {"maximised", b, [&] { SendMessage(client, WM_MDIMAXIMIZE, b, 0); }},
+        {"turned to while one is", a, [&] { SendMessage(client, WM_MDIACTIVATE, a, 0); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.maximize();
+        ASSERT_TRUE(IsZoomed(way.child));
+        HMENU popup = GetSubMenu(menuBar, 0);
+        ASSERT_EQ(popup, GetSystemMenu(way.child, FALSE));
+        struct Item {
+            UINT command;
+            bool grayed;
+        };
+        for (const Item& item : {Item{SC_RESTORE, false}, Item{SC_MOVE, true}, Item{SC_SIZE, true},
+                                 Item{SC_MINIMIZE, false}, Item{SC_MAXIMIZE, true}})
+            EXPECT_EQ((GetMenuState(popup, item.command, MF_BYCOMMAND) & MF_GRAYED) != 0, item.grayed)
+                << std::hex << item.command;
+
+        const std::string dump = host_->desktop()->dump();
+        const size_t bar = dump.find("  [menu bar]\n");
+        ASSERT_NE(bar, std::string::npos) << dump;
+        EXPECT_EQ(dump.find("    popup (drawn)\n"
+                            "      item 61728 \"&Restore\"\n"
+                            "      item 61456 \"&Move\" grayed\n"
+                            "      item 61440 \"&Size\" grayed\n"
+                            "      item 61472 \"Mi&nimize\"\n"
+                            "      item 61488 \"Ma&ximize\" grayed\n"),
+                  bar + 13)
+            << dump;
+        EXPECT_NE(dump.find("    item 61728 (drawn)\n", bar), std::string::npos) << "the restore button";
+    }
 }
 
 TEST_F(MdiStateTest, AMaximisedChildFollowsTheClientsSize) {
