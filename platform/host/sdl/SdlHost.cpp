@@ -3,7 +3,7 @@
 #include "platform/host/ScriptExit.h"
 #include "platform/host/VirtualKeys.h"
 #include "platform/host/png/PngWriter.h"
-#include "platform/host/sdl/PaletteRows.h"
+#include "platform/host/pixels/PaletteRows.h"
 #include "platform/host/sdl/SdlKeyMap.h"
 #include "platform/host/text/CodePage1252.h"
 

@@ -1,5 +1,7 @@
 #include "platform/os/gdi/dib/IndexLookup.h"
 
+#include "platform/host/pixels/PaletteRows.h"
+
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -10,7 +12,6 @@
 #endif
 #include <immintrin.h>
 #define SIXTEEN_VBMI_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
-#define SIXTEEN_AVX2_LOOKUP __attribute__((target("avx2")))
 #endif
 
 namespace gdi {
@@ -96,32 +97,6 @@ SIXTEEN_VBMI_TARGET int32_t lookupVbmi32(const uint8_t (&planes)[3][256], const 
     return i;
 }
 
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
-// Eight lookups put together in a vector and stored at once: stores, not
-// loads, bound the plain loop, and this takes one for eight pixels.
-SIXTEEN_AVX2_LOOKUP int32_t lookupAvx2(const uint32_t* table, const uint8_t* in, int32_t n, uint32_t* out) {
-    int32_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t v;
-        std::memcpy(&v, in + i, 8);
-        __m128i low = _mm_cvtsi32_si128(static_cast<int>(table[v & 0xFF]));
-        low = _mm_insert_epi32(low, static_cast<int>(table[(v >> 8) & 0xFF]), 1);
-        low = _mm_insert_epi32(low, static_cast<int>(table[(v >> 16) & 0xFF]), 2);
-        low = _mm_insert_epi32(low, static_cast<int>(table[(v >> 24) & 0xFF]), 3);
-        __m128i high = _mm_cvtsi32_si128(static_cast<int>(table[(v >> 32) & 0xFF]));
-        high = _mm_insert_epi32(high, static_cast<int>(table[(v >> 40) & 0xFF]), 1);
-        high = _mm_insert_epi32(high, static_cast<int>(table[(v >> 48) & 0xFF]), 2);
-        high = _mm_insert_epi32(high, static_cast<int>(table[v >> 56]), 3);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1));
-    }
-    return i;
-}
-
 #endif
 
 } // namespace
@@ -142,8 +117,9 @@ template <class Pixel> void IndexLookup<Pixel>::run(const uint8_t* in, int32_t n
         else
             done = lookupVbmi8(planes_, in, n, out);
     } else if constexpr (sizeof(Pixel) == 4) {
-        if (n >= 8 && hasAvx2())
-            done = lookupAvx2(values_.data(), in, n, out);
+        // Eight lookups put together in a vector and stored at once:
+        // stores, not loads, bound the plain loop.
+        done = host::paletteGroupsOfEight(in, out, n, values_.data());
     }
 #endif
     lookupPlain(values_.data(), in + done, n - done, out + done);

@@ -8,4 +8,8 @@ namespace host {
 
 void palettePixelsToTexture(const uint8_t* in, uint32_t* out, int n, const uint32_t* table);
 
+// As many whole groups of eight of those pixels as the processor converts
+// with one store each (none without AVX2): the count done, a multiple of 8.
+int paletteGroupsOfEight(const uint8_t* in, uint32_t* out, int n, const uint32_t* table);
+
 } // namespace host

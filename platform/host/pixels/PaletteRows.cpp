@@ -1,4 +1,4 @@
-#include "platform/host/sdl/PaletteRows.h"
+#include "platform/host/pixels/PaletteRows.h"
 
 #include <cstring>
 
@@ -40,12 +40,17 @@ bool hasAvx2() {
 
 } // namespace
 
-void palettePixelsToTexture(const uint8_t* in, uint32_t* out, int n, const uint32_t* table) {
-    int x = 0;
+int paletteGroupsOfEight(const uint8_t* in, uint32_t* out, int n, const uint32_t* table) {
 #if defined(__x86_64__)
     if (hasAvx2())
-        x = eightAtOnce(in, out, n, table);
+        return eightAtOnce(in, out, n, table);
 #endif
+    (void)in, (void)out, (void)n, (void)table;
+    return 0;
+}
+
+void palettePixelsToTexture(const uint8_t* in, uint32_t* out, int n, const uint32_t* table) {
+    int x = paletteGroupsOfEight(in, out, n, table);
     for (; x + 8 <= n; x += 8) {
         uint64_t eight = 0;
         std::memcpy(&eight, in + x, 8);
