@@ -13,8 +13,7 @@ using sixteen::testing::WindowDump;
 void expectSystemMenuOpensTheAboutBox(const std::string& program, const std::string& title, const std::string& recipe) {
     const ProgramRun run =
         sixteen::testing::runScript(program, "key Alt+Space\nkey Up\nkey Enter\ndump\nkey Escape\ndump\nkey Escape\n");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
+    sixteen::testing::expectCleanEnd(run);
     // The second dump begins at the next top-level line after the first one's dialog.
     const size_t second = run.out.find("\n0 ", run.out.find(title));
     ASSERT_NE(second, std::string::npos) << run.out;

@@ -3,6 +3,8 @@
 #include "platform/host/headless/HeadlessHost.h"
 #include "platform/main/ProgramMain.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +80,11 @@ ProgramRun runScript(const std::string& programName, const std::string& script, 
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+void expectCleanEnd(const ProgramRun& run) {
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
 }
 
 } // namespace sixteen::testing

@@ -52,4 +52,8 @@ struct ScriptOptions {
 // programName becomes the module file name's base (the application name).
 ProgramRun runScript(const std::string& programName, const std::string& script, const ScriptOptions& options = {});
 
+// The run ended by the program itself, with status 0 and no leaks, not by
+// the end of its script.
+void expectCleanEnd(const ProgramRun& run);
+
 } // namespace sixteen::testing

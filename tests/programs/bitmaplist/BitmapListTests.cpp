@@ -57,10 +57,7 @@ std::vector<std::string> listItems(const DumpedWindow& list) {
     return items;
 }
 
-void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
+using sixteen::testing::expectCleanEnd;
 
 // Where the controls are: the dialog is centred on the screen, so every
 // run puts them in the same place.

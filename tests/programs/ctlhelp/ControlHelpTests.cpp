@@ -31,10 +31,7 @@ ProgramRun run(const std::string& script, const ScriptOptions& options = {}) {
     return sixteen::testing::runScript("ctlhelp", script, options);
 }
 
-void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
+using sixteen::testing::expectCleanEnd;
 
 WindowDump readDump(const ProgramRun& run, int n) {
     std::ifstream file(run.windowsDirectory + "/dump" + std::to_string(n) + ".txt", std::ios::binary);

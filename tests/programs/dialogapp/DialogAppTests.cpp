@@ -40,10 +40,7 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
+using sixteen::testing::expectCleanEnd;
 
 TEST(DialogApp, MainDialogIsCentredOnTheScreenWithTheAboutItemLast) {
     const ProgramRun run = runScript("dialogapp", "dump\nkey Escape\n");

@@ -79,10 +79,7 @@ const char* kToTheFrame = "click 500 400\n";
 // Opens the Dialog menu from the frame and closes it again, so that its lines are updated.
 const std::string kLookAtTheMenu = std::string(kToTheFrame) + "key Alt+D\nkey Escape\nkey Escape\n";
 
-void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
+using sixteen::testing::expectCleanEnd;
 
 // The program with creation of dialogs refused while refuseDialogs is set.
 class RefusingApp : public skeletontest::ScenarioApp<CTestApp> {

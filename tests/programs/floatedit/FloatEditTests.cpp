@@ -41,10 +41,7 @@ Field fieldOf(const WindowDump& dump, int id) {
     return field.value_or(Field{});
 }
 
-void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
+using sixteen::testing::expectCleanEnd;
 
 std::string typed(const std::string& text) { return "type \"" + text + "\"\n"; }
 

@@ -25,10 +25,7 @@ constexpr int kItemTextId = 1002;
 constexpr int kLinkedTextId = 1003;
 constexpr int kListId = 1004;
 
-void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
+using sixteen::testing::expectCleanEnd;
 
 // The script's dumps, one each: a dump begins with the dialog's line at depth 0.
 std::vector<WindowDump> dumpsOf(const std::string& out) {

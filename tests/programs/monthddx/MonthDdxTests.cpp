@@ -69,10 +69,7 @@ WindowDump dumpFile(const ProgramRun& run, const std::string& name) {
     return dump ? *dump : WindowDump();
 }
 
-void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
+using sixteen::testing::expectCleanEnd;
 
 // Types into the first field (it has the focus at the start), then the
 // second.

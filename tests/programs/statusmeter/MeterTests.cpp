@@ -66,10 +66,7 @@ struct MeterApp : App {
 
 ProgramRun run(const std::string& script) { return sixteen::testing::runScript("statusmeter", script); }
 
-void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
+using sixteen::testing::expectCleanEnd;
 
 WindowDump readDump(const ProgramRun& run, int n) {
     std::ifstream file(run.windowsDirectory + "/dump" + std::to_string(n) + ".txt", std::ios::binary);

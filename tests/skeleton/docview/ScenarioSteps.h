@@ -35,10 +35,7 @@ inline ProgramRun run(const std::string& script, const ScriptOptions& options = 
     return sixteen::testing::runScript(program().name, script, options);
 }
 
-inline void expectCleanEnd(const ProgramRun& run) {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;
-}
+using sixteen::testing::expectCleanEnd;
 
 inline std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
