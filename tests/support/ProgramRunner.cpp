@@ -82,6 +82,15 @@ ProgramRun runScript(const std::string& programName, const std::string& script, 
     return run;
 }
 
+WindowDump dumpWritten(const ProgramRun& run, const std::string& name) {
+    std::ifstream file(run.windowsDirectory + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto dump = WindowDump::parse(text.str());
+    EXPECT_TRUE(dump && !dump->windows().empty()) << "no window dump " << name << ":\n" << text.str();
+    return dump ? *dump : WindowDump();
+}
+
 void expectCleanEnd(const ProgramRun& run) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err.find("program still running"), std::string::npos) << run.err;

@@ -22,6 +22,8 @@
 // clipboard text the host recorded.
 #pragma once
 
+#include "tests/support/WindowDump.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +53,10 @@ struct ScriptOptions {
 
 // programName becomes the module file name's base (the application name).
 ProgramRun runScript(const std::string& programName, const std::string& script, const ScriptOptions& options = {});
+
+// The window dump a script wrote with `dump NAME` into the run's Windows
+// directory; a test failure, and an empty dump, when there is none.
+WindowDump dumpWritten(const ProgramRun& run, const std::string& name);
 
 // The run ended by the program itself, with status 0 and no leaks, not by
 // the end of its script.

@@ -25,14 +25,7 @@ constexpr const char* kNumberMessage = "Please enter a number.";
 using Field = sixteen::testing::DumpedEditField;
 
 // The dump a script wrote to a file of the run's Windows directory.
-WindowDump dumpFile(const ProgramRun& run, const std::string& name) {
-    std::ifstream file(run.windowsDirectory + "/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto dump = WindowDump::parse(text.str());
-    EXPECT_TRUE(dump && !dump->windows().empty()) << name << ":\n" << text.str();
-    return dump ? *dump : WindowDump();
-}
+WindowDump dumpFile(const ProgramRun& run, const std::string& name) { return sixteen::testing::dumpWritten(run, name); }
 
 Field fieldOf(const WindowDump& dump, int id) {
     const std::optional<Field> field = dump.editField(id);

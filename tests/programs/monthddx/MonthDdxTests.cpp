@@ -60,14 +60,7 @@ Field fieldOf(const WindowDump& dump, int id) {
     return field.value_or(Field{});
 }
 
-WindowDump dumpFile(const ProgramRun& run, const std::string& name) {
-    std::ifstream file(run.windowsDirectory + "/" + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto dump = WindowDump::parse(text.str());
-    EXPECT_TRUE(dump && !dump->windows().empty()) << name << ":\n" << text.str();
-    return dump ? *dump : WindowDump();
-}
+WindowDump dumpFile(const ProgramRun& run, const std::string& name) { return sixteen::testing::dumpWritten(run, name); }
 
 using sixteen::testing::expectCleanEnd;
 

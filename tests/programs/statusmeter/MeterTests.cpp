@@ -69,12 +69,7 @@ ProgramRun run(const std::string& script) { return sixteen::testing::runScript("
 using sixteen::testing::expectCleanEnd;
 
 WindowDump readDump(const ProgramRun& run, int n) {
-    std::ifstream file(run.windowsDirectory + "/dump" + std::to_string(n) + ".txt", std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    auto dump = WindowDump::parse(text.str());
-    EXPECT_TRUE(dump && !dump->windows().empty()) << "no window dump " << n;
-    return dump ? *dump : WindowDump();
+    return sixteen::testing::dumpWritten(run, "dump" + std::to_string(n) + ".txt");
 }
 
 std::string dumpAt(int n) { return "dump dump" + std::to_string(n) + ".txt\n"; }
