@@ -107,8 +107,10 @@ bool inside(const DumpedWindow& w, int x, int y) { return x >= w.left && x < w.r
 int centred(int length, int extent) { return (length - extent) / 2; }
 
 // Whether every pixel of the client that no visible document window covers
-// shows the picture centred in the client, on the workspace colour.
-::testing::AssertionResult showsThePictureCentred(const Shot& shot, const WindowDump& dump, uint32_t workspace) {
+// shows the picture centred in the client, on the workspace colour; the
+// workspace colour alone without a picture.
+::testing::AssertionResult showsOnTheWorkspace(const Shot& shot, const WindowDump& dump, uint32_t workspace,
+                                               const Picture* shown) {
     const DumpedWindow* client = mdiClient(dump);
     if (!client)
         return ::testing::AssertionFailure() << "no MDI client in the dump";
@@ -116,7 +118,8 @@ int centred(int length, int extent) { return (length - extent) / 2; }
     for (const DumpedWindow* child : dump.childrenOf(*client))
         if (child->visible)
             covering.push_back(child);
-    const Picture& picture = background();
+    const Picture none;
+    const Picture& picture = shown ? *shown : none;
     const int left = client->left + centred(client->right - client->left, picture.width);
     const int top = client->top + centred(client->bottom - client->top, picture.height);
     int wrong = 0, checked = 0;
@@ -142,6 +145,10 @@ int centred(int length, int extent) { return (length - extent) / 2; }
         return ::testing::AssertionFailure() << wrong << " of " << checked << " pixels differ, the picture at (" << left
                                              << "," << top << "):" << first.str();
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult showsThePictureCentred(const Shot& shot, const WindowDump& dump, uint32_t workspace) {
+    return showsOnTheWorkspace(shot, dump, workspace, &background());
 }
 
 // The start, a document window moved over the picture, and the window
@@ -252,6 +259,69 @@ TEST(Backdrop, ThePictureStaysCentredWhenTheClientChangesSize) {
         }
         EXPECT_TRUE(showsThePictureCentred(Shot(ran.shots[0]), dumps[0], colours.workspace));
     }
+}
+
+// A maximised document window covers the whole client, and the picture
+// with it; restored, the window shows the picture around it again.
+TEST(Backdrop, AMaximisedDocumentWindowCoversThePicture) {
+    Colours colours;
+    const std::string document = std::string("show \"") + kDocumentTitle + "\" ";
+    const std::string script = document + "maximize\n" + dumpAt(1) + "shot maximised.png\n" + document + "restore\n" +
+                               dumpAt(2) + "shot restored.png\nkey Alt+F4\n";
+    const ProgramRun ran = run(script, readingColours(colours));
+    expectCleanEnd(ran);
+    const auto dumps = dumpsOf(ran, 2);
+    ASSERT_EQ(ran.shots.size(), 2u);
+
+    const DumpedWindow* client = mdiClient(dumps[0]);
+    ASSERT_NE(client, nullptr) << ran.out;
+    const DumpedWindow* maximised = dumps[0].findText(kDocumentTitle);
+    ASSERT_NE(maximised, nullptr) << ran.out;
+    ASSERT_TRUE(maximised->maximized);
+    const Shot shot(ran.shots[0]);
+    int shown = 0;
+    for (int y = client->top; y < client->bottom; ++y)
+        for (int x = client->left; x < client->right; ++x)
+            shown += shot.at(x, y) != colours.window;
+    EXPECT_EQ(shown, 0) << "pixels of the client that are not the empty view's";
+
+    const DumpedWindow* restored = dumps[1].findText(kDocumentTitle);
+    ASSERT_NE(restored, nullptr) << ran.out;
+    EXPECT_FALSE(restored->maximized);
+    EXPECT_TRUE(showsThePictureCentred(Shot(ran.shots[1]), dumps[1], colours.workspace));
+}
+
+// A picture that cannot be loaded (here: the frame is made while no handle
+// is to be had) leaves the plain workspace colour, with a document window
+// over it, once it is closed, and after the frame is sized; nothing is
+// copied from a picture of no size, and the program runs on as ever.
+TEST(Backdrop, WithoutItsPictureTheClientShowsThePlainWorkspace) {
+    struct WithoutPicture : App {
+        CMDIFrameWnd* NewMainFrame() override {
+            static int standIn;
+            std::vector<HANDLE> held;
+            while (HANDLE h = kernel::allocHandle(kernel::HandleKind::DrawDib, &standIn))
+                held.push_back(h);
+            CMDIFrameWnd* pFrame = App::NewMainFrame();
+            for (HANDLE h : held)
+                kernel::freeHandle(h, kernel::HandleKind::DrawDib);
+            return pFrame;
+        }
+    } app;
+    Colours colours;
+    const std::string script = dumpAt(1) + "shot start.png\nkey Ctrl+F4\n" + dumpAt(2) + "shot closed.png\n" +
+                               sizingClientTo(400, 300) + dumpAt(3) + "shot sized.png\nkey Ctrl+N\n" + dumpAt(4) +
+                               "key Alt+F4\n";
+    const ProgramRun ran = run(script, readingColours(colours));
+    expectCleanEnd(ran);
+    const auto dumps = dumpsOf(ran, 4);
+    ASSERT_EQ(ran.shots.size(), 3u);
+    ASSERT_NE(mdiClient(dumps[0]), nullptr) << ran.out;
+    EXPECT_EQ(dumps[0].childrenOf(*mdiClient(dumps[0])).size(), 1u);
+    EXPECT_EQ(mdiClient(dumps[2])->right - mdiClient(dumps[2])->left, 400) << "the frame was not sized";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(showsOnTheWorkspace(Shot(ran.shots[i]), dumps[i], colours.workspace, nullptr)) << ran.shots[i];
+    EXPECT_NE(dumps[3].findText("Test2"), nullptr) << "File New opens another document window";
 }
 
 } // namespace
