@@ -324,4 +324,52 @@ TEST(Backdrop, WithoutItsPictureTheClientShowsThePlainWorkspace) {
     EXPECT_NE(dumps[3].findText("Test2"), nullptr) << "File New opens another document window";
 }
 
+// An object of the test holds the MDI client from the moment it is made
+// until it is destroyed.
+struct ClientHeldElsewhere : App {
+    static inline HHOOK s_hook = 0;
+    static inline CWnd* s_pHolder = nullptr;
+    static inline HWND s_hWndClient = 0;
+    BOOL Start() override {
+        s_hook = ::SetWindowsHookEx(WH_CBT, HoldTheClient, 0, 0);
+        return App::Start();
+    }
+    int ExitInstance() override {
+        ::UnhookWindowsHookEx(s_hook);
+        return App::ExitInstance();
+    }
+    static LRESULT HoldTheClient(INT code, WPARAM wParam, LPARAM lParam) {
+        const HWND hWnd = (HWND)wParam;
+        char name[16] = {};
+        if (code == HCBT_CREATEWND && ::GetClassName(hWnd, name, (INT)sizeof(name)) &&
+            std::string(name) == "MDICLIENT") {
+            s_pHolder->Attach(hWnd);
+            s_hWndClient = hWnd;
+        }
+        if (code == HCBT_DESTROYWND && hWnd == s_hWndClient)
+            s_pHolder->Detach();
+        return ::CallNextHookEx(s_hook, code, wParam, lParam);
+    }
+};
+
+// A client that cannot be taken over (another object holds it already)
+// fails the frame's creation before its bars are made: nothing is shown,
+// and the program ends with nothing left alive.
+TEST(Backdrop, AClientThatCannotBeTakenOverEndsTheProgram) {
+    ClientHeldElsewhere app;
+    CWnd holder;
+    ClientHeldElsewhere::s_pHolder = &holder;
+    const ProgramRun failed = run("key Alt+F4\n");
+    expectCleanEnd(failed); // it ended by itself, and nothing leaked
+    EXPECT_EQ(holder.m_hWnd, 0);
+    bool madeClient = false;
+    for (const MadeWindow& made : App::madeWindows) {
+        EXPECT_FALSE(made.topLevelVisible) << made.className;
+        EXPECT_NE(made.id, AFX_IDW_TOOLBAR) << "the bars come after the take-over";
+        EXPECT_NE(made.parentClass, "MDICLIENT") << "no document is opened";
+        madeClient = madeClient || made.className == "MDICLIENT";
+    }
+    EXPECT_TRUE(madeClient);
+}
+
 } // namespace
