@@ -2,6 +2,10 @@
 // bar and status bar around the MDI client, which it takes over as soon as
 // the client is made so that the client paints the picture behind the
 // document windows.
+//
+// It makes the skeleton's bars itself, after the take-over, where the
+// skeleton's frame would make them with the client: a client that cannot be
+// taken over fails the frame before any bar is made.
 #pragma once
 
 #include "programs/backdrop/MDIClientWnd.h"

@@ -178,6 +178,7 @@ TEST(Backdrop, ThePictureIsCentredBehindTheDocumentWindowAndShowsWhereItUncovers
         ASSERT_NE(moved, nullptr);
         EXPECT_EQ(moved->left - started[0]->left, 150) << "the window was not moved";
         EXPECT_EQ(moved->top - started[0]->top, 90);
+        ASSERT_NE(mdiClient(dumps[2]), nullptr);
         EXPECT_TRUE(dumps[2].childrenOf(*mdiClient(dumps[2])).empty());
 
         for (int i = 0; i < 3; ++i)
@@ -318,6 +319,7 @@ TEST(Backdrop, WithoutItsPictureTheClientShowsThePlainWorkspace) {
     ASSERT_EQ(ran.shots.size(), 3u);
     ASSERT_NE(mdiClient(dumps[0]), nullptr) << ran.out;
     EXPECT_EQ(dumps[0].childrenOf(*mdiClient(dumps[0])).size(), 1u);
+    ASSERT_NE(mdiClient(dumps[2]), nullptr);
     EXPECT_EQ(mdiClient(dumps[2])->right - mdiClient(dumps[2])->left, 400) << "the frame was not sized";
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(showsOnTheWorkspace(Shot(ran.shots[i]), dumps[i], colours.workspace, nullptr)) << ran.shots[i];
