@@ -183,6 +183,18 @@ TEST(Backdrop, ThePictureIsCentredBehindTheDocumentWindowAndShowsWhereItUncovers
 
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(showsThePictureCentred(Shot(ran.shots[i]), dumps[i], colours.workspace)) << ran.shots[i];
+        // The client's painting leaves the document window's empty view alone.
+        for (int i = 0; i < 2; ++i) {
+            const DumpedWindow* document = dumps[i].findText(kDocumentTitle);
+            const auto views = document ? dumps[i].childrenOf(*document) : std::vector<const DumpedWindow*>{};
+            ASSERT_EQ(views.size(), 1u) << ran.out;
+            const Shot shot(ran.shots[i]);
+            int painted = 0;
+            for (int y = views[0]->top; y < views[0]->bottom; ++y)
+                for (int x = views[0]->left; x < views[0]->right; ++x)
+                    painted += shot.at(x, y) != colours.window;
+            EXPECT_EQ(painted, 0) << ran.shots[i];
+        }
     }
 }
 
