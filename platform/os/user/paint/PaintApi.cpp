@@ -81,6 +81,14 @@ gdi::Region regionFromHandle(HRGN hrgn) {
 
 // The window used when a call names no window: the desktop with everything.
 Window* targetOf(HWND hwnd) { return hwnd ? windowOf(hwnd) : desktop(); }
+
+// A window that does not clip its children erases over them: they erase
+// again after it, even those that had already erased theirs before it
+// painted (RDW_ERASENOW on a child of a window still to be painted).
+void eraseChildrenAgainUnder(Window* w, const gdi::Region& region) {
+    if (!clipsChildren(w) && !w->isMinimized() && !region.isEmpty())
+        invalidateChildrenUnder(w, region, true);
+}
 } // namespace
 
 OpenDCs::~OpenDCs() {
@@ -131,6 +139,7 @@ void eraseNow(Window* window) {
     if (!window->erasePending || r.isEmpty() || !isReallyVisible(window))
         return;
     window->erasePending = false;
+    eraseChildrenAgainUnder(window, r);
     HDC dc = openClippedClientDC(h, r);
     bool icon = window->isMinimized() && window->windowClass && window->windowClass->icon;
     SendMessage(h, icon ? WM_ICONERASEBKGND : WM_ERASEBKGND, dc, 0);
@@ -184,6 +193,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* lpps) {
     w->internalPaint = false;
     bool erase = w->erasePending;
     w->erasePending = false;
+    if (erase)
+        user::eraseChildrenAgainUnder(w, region);
 
     user::hideCaretForPaint(hwnd, region);
     HDC dc = user::open(user::OpenDC{0, hwnd, Area::Client, false, true, region});
@@ -251,6 +262,7 @@ BOOL GetUpdateRect(HWND hwnd, RECT* lprc, BOOL fErase) {
         *lprc = r.isEmpty() ? RECT{} : user::toRect(r.bounds());
     if (fErase && w->erasePending && !r.isEmpty()) {
         w->erasePending = false;
+        user::eraseChildrenAgainUnder(w, r);
         HDC dc = user::open(user::OpenDC{0, hwnd, Area::Client, false, true, r});
         SendMessage(hwnd, WM_ERASEBKGND, dc, 0);
         user::close(dc);

@@ -47,6 +47,10 @@ gdi::Region visibleRegion(const Window* window, Area area, bool clipChildren);
 // Adds region (client coordinates) to the update region, and to the
 // children's that it covers unless the window clips its children.
 void invalidateClient(Window* window, const gdi::Region& region, bool erase, bool children);
+// The children's parts under region (the window's client coordinates),
+// their frames with them, are invalidated: what the window draws there
+// without clipping its children, they draw again after it.
+void invalidateChildrenUnder(Window* window, const gdi::Region& region, bool erase);
 void validateClient(Window* window, const gdi::Region& region, bool children);
 // The window is drawn again, frame, client and children.
 void invalidateWhole(Window* window);

@@ -68,6 +68,10 @@ void invalidateClient(Window* window, const gdi::Region& region, bool erase, boo
     }
     if (!children || (window->style & WS_CLIPCHILDREN) || window->isMinimized())
         return;
+    invalidateChildrenUnder(window, region, erase);
+}
+
+void invalidateChildrenUnder(Window* window, const gdi::Region& region, bool erase) {
     for (Window* child : window->children) {
         if (!child->isVisibleFlag())
             continue;

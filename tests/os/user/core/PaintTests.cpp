@@ -391,6 +391,44 @@ TEST_F(UserFixture, RedrawWindowErasesOrPaintsNow) {
     EXPECT_FALSE(user::needsPaint(user::windowOf(parent)));
 }
 
+// A child that erased its background before its parent painted (as an MDI
+// client erases in its WM_SIZE, RDW_ERASENOW, while the frame waits to be
+// painted) erases again after a parent that does not clip its children has
+// erased over it; under a parent that clips them it erases only once.
+TEST_F(UserFixture, AChildErasedBeforeItsParentErasesAgainWhenTheParentErasesOverIt) {
+    static HBRUSH black = 0;
+    black = HBRUSH(GetStockObject(BLACK_BRUSH));
+    for (DWORD clip : {DWORD(0), DWORD(WS_CLIPCHILDREN)}) {
+        SCOPED_TRACE(clip ? "clipping its children" : "painting over its children");
+        HWND parent = create("parent", WS_POPUP | WS_VISIBLE | clip, 0, 0, 200, 200);
+        HWND child = create("child", WS_CHILD | WS_VISIBLE, 20, 20, 60, 60, parent, 1);
+        static HWND blackChild = 0;
+        blackChild = child;
+        rec.answers[WM_ERASEBKGND] = [](HWND h, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (h != blackChild)
+                return DefWindowProc(h, WM_ERASEBKGND, wParam, lParam);
+            RECT r{};
+            GetClientRect(h, &r);
+            FillRect(HDC(wParam), &r, black);
+            return 1;
+        };
+        pump();
+        InvalidateRect(parent, nullptr, TRUE);
+        InvalidateRect(child, nullptr, TRUE);
+        rec.log.clear();
+        RedrawWindow(child, nullptr, 0, RDW_ERASENOW);
+        EXPECT_EQ(rec.count(child, WM_ERASEBKGND), 1);
+        pump();
+        EXPECT_EQ(rec.count(parent, WM_ERASEBKGND), 1);
+        EXPECT_EQ(rec.count(child, WM_ERASEBKGND), clip ? 1 : 2);
+        EXPECT_EQ(pixel(50, 50), 0u) << "the child's background is on top";
+        EXPECT_EQ(pixel(10, 10), 0xFFFFFFu);
+        EXPECT_FALSE(user::needsPaint(user::windowOf(child)));
+        DestroyWindow(parent);
+        pump();
+    }
+}
+
 } // namespace
 
 namespace {
