@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command with DISPLAY naming an X server of its own (Xvfb, 1024 x 768
-# in 24 bits), whose display number the server picks itself: runs at once on
-# one machine never share one display or take it from each other, as two
-# `xvfb-run -a` started together may.
+# in 24 bits), started on a free display number and serving clients before
+# the command starts: runs at once on one machine never share one display or
+# take it from each other, as two `xvfb-run -a` started together may.
 #
 #   with_xvfb.sh COMMAND [ARGUMENT...]
 #
@@ -25,24 +25,41 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server writes its display number to the descriptor once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/server.log" &
-server=$!
-for _ in $(seq 1 200); do
-  [ -s "$work/display" ] && break
-  if ! kill -0 "$server" 2> /dev/null; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/server.log" >&2
-    exit 1
+# A display number of its own, drawn at random from a wide range, so that a
+# number a server has just let go of is not taken again at once: a server
+# that is stopping may still remove its socket's name after a new one of the
+# same number made it. A number in use makes the server stop; another is
+# tried.
+display=""
+for _ in $(seq 1 20); do
+  number=$((200 + RANDOM % 800))
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp 2> "$work/server.log" &
+  server=$!
+  for _ in $(seq 1 200); do
+    if ! kill -0 "$server" 2> /dev/null; then
+      server=""
+      break
+    fi
+    if DISPLAY=":$number" xdotool getdisplaygeometry > /dev/null 2>&1; then
+      display=":$number"
+      break
+    fi
+    sleep 0.05
+  done
+  [ -n "$display" ] && break
+  if [ -n "$server" ]; then
+    kill "$server" 2> /dev/null || true
+    wait "$server" 2> /dev/null || true
+    server=""
   fi
-  sleep 0.05
 done
-if [ ! -s "$work/display" ]; then
-  echo "Xvfb gave no display number within ten seconds" >&2
+if [ -z "$display" ]; then
+  echo "Xvfb did not start:" >&2
+  cat "$work/server.log" >&2
   exit 1
 fi
 set +e
-DISPLAY=":$(head -n 1 "$work/display")" "$@"
+DISPLAY="$display" "$@"
 status=$?
 set -e
 exit "$status"

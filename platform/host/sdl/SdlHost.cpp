@@ -2,8 +2,8 @@
 
 #include "platform/host/ScriptExit.h"
 #include "platform/host/VirtualKeys.h"
-#include "platform/host/png/PngWriter.h"
 #include "platform/host/pixels/PaletteRows.h"
+#include "platform/host/png/PngWriter.h"
 #include "platform/host/sdl/SdlKeyMap.h"
 #include "platform/host/text/CodePage1252.h"
 
@@ -41,6 +41,20 @@ bool isOffscreenDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// A display server that is busy may turn a new client away even though it
+// runs (X servers started beside many others do): a few tries, a tenth of a
+// second apart, before the display counts as unreachable.
+bool initVideoWithRetries() {
+    constexpr int kTries = 5;
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return true;
+        if (attempt == kTries)
+            return false;
+        SDL_Delay(100);
+    }
+}
+
 // SDL's video on the display the environment names. Left to itself, SDL
 // tries every driver it has and, when the display cannot be reached, ends on
 // its off-screen one: the program would then run with no window at all. So
@@ -61,7 +75,7 @@ bool startVideo(std::string& error) {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!initVideoWithRetries()) {
         error = SDL_GetError();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
             if (!driverAsked && environmentSet(name))
