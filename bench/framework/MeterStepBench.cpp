@@ -3,8 +3,8 @@
 // filled part of the pane inverted), presented to the host; against memcpy of
 // the pane's pixels, the least that showing a changed pane costs. The counter
 // "vs_memcpy" is the step's time over the copy's, measured in turns.
+#include "bench/support/BenchPlatform.h"
 #include "platform/framework/afxwin.h"
-#include "platform/host/headless/HeadlessHost.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "platform/os/user/internal.h"
@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 namespace resources {
@@ -30,22 +29,14 @@ using Clock = std::chrono::steady_clock;
 // The platform on the headless host with an 800 x 600 frame whose status
 // bar's message pane is a meter pane.
 struct Platform {
-    host::HeadlessHost host{800, 600};
+    sixteen::bench::BenchPlatform platform{
+        {.program = &resources::meterbench, .framework = &resources::framework, .moduleName = "meter_bench"}};
     CWinApp app;
     CFrameWnd* frame = nullptr;
     CMeterStatusBar bar;
     CRect pane; // on the screen
 
     Platform() {
-        host::setCurrent(&host);
-        kernel::StartupInfo info;
-        info.windowsDirectory = (std::filesystem::temp_directory_path() / "sixteen-meter-bench").string();
-        info.moduleFileName = info.windowsDirectory + "/meter_bench";
-        info.program = &resources::meterbench;
-        info.framework = &resources::framework;
-        kernel::startup(info);
-        gdi::startup();
-        user::startup();
         AfxWinInit(kernel::programInstance(), 0, const_cast<LPSTR>(""), SW_SHOWNORMAL);
         static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
         frame = new CFrameWnd;
@@ -69,10 +60,6 @@ struct Platform {
         if (frame)
             frame->DestroyWindow();
         AfxWinTerm();
-        user::shutdown();
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
     }
 };
 
@@ -92,7 +79,7 @@ void meterStep(Platform& p, SHORT& nPercent) {
 
 // The pane's rows copied out of the screen.
 void copyPane(Platform& p, std::vector<uint8_t>& copy) {
-    const host::Surface& screen = p.host.screen();
+    const host::Surface& screen = p.platform.host().screen();
     const size_t rowBytes = size_t(p.pane.Width()) * 4;
     for (int y = p.pane.top; y < p.pane.bottom; ++y)
         std::memcpy(&copy[size_t(y - p.pane.top) * rowBytes],
@@ -104,7 +91,7 @@ void copyPane(Platform& p, std::vector<uint8_t>& copy) {
 // Whether the pane's first pixel, in its lowest row, is the button face
 // inverted, as any step of the meter leaves it.
 bool paneStartsInverted(Platform& p) {
-    const host::Surface& screen = p.host.screen();
+    const host::Surface& screen = p.platform.host().screen();
     uint32_t pixel;
     std::memcpy(&pixel, screen.pixels + size_t(p.pane.bottom - 1) * size_t(screen.pitch) + size_t(p.pane.left) * 4, 4);
     return (pixel & 0x00FFFFFF) == 0x003F3F3F;

@@ -2,7 +2,7 @@
 // next to one plain copy of the same pixels, so that the ratio shows what
 // making and freeing its five contexts and four bitmaps and its eight
 // transfers cost over the one transfer that shows the result.
-#include "platform/host/headless/HeadlessHost.h"
+#include "bench/support/BenchPlatform.h"
 #include "platform/os/gdi/internal.h"
 #include "platform/os/kernel/internal.h"
 #include "programs/bitmaplist/DrawTransparentBitmap.h"
@@ -14,15 +14,13 @@ namespace {
 constexpr int kScreenWidth = 800, kScreenHeight = 600, kMark = 26;
 
 struct MarkSetup {
-    host::HeadlessHost host{kScreenWidth, kScreenHeight, host::PixelFormat::Rgb32};
+    sixteen::bench::BenchPlatform platform{
+        {.width = kScreenWidth, .height = kScreenHeight, .layers = sixteen::PlatformLayers::Graphics}};
     HDC window = 0, source = 0;
     HBITMAP mark = 0;
     HGDIOBJ oldSource = 0;
 
     MarkSetup() {
-        host::setCurrent(&host);
-        kernel::startup({});
-        gdi::startup();
         window = gdi::openScreenDC(0, POINT{250, 186}, gdi::Region(gdi::IntRect{0, 0, 200, 180}));
         mark = CreateCompatibleBitmap(window, kMark, kMark);
         source = CreateCompatibleDC(window);
@@ -42,9 +40,6 @@ struct MarkSetup {
         DeleteDC(source);
         DeleteObject(mark);
         gdi::closeScreenDC(window);
-        gdi::shutdown();
-        kernel::shutdown();
-        host::setCurrent(nullptr);
     }
 };
 
