@@ -60,4 +60,24 @@ std::span<const int> scalablePointSizes();
 // heap is full (0 clears).
 void failNextFonts(int n);
 
+// The window manager's part in palette realisation on the 8-bit screen.
+// Only the palette of the active window's family realises in the
+// foreground; and when a realisation changes the system palette, every
+// top-level window hears of it (WM_PALETTECHANGED). The graphics layer knows
+// neither windows nor messages, so the window manager registers these hooks
+// at its start-up.
+struct PaletteWindowHooks {
+    // Whether a palette selected for the foreground in a DC of window may
+    // realise there: window belongs to the active top-level window.
+    bool (*mayRealizeInForeground)(HWND window) = nullptr;
+    // The system palette changed through a realisation in a DC of realizer
+    // (0 for a memory DC).
+    void (*systemPaletteChanged)(HWND realizer) = nullptr;
+};
+
+// Registers the hooks (all null to remove them).
+void setPaletteWindowHooks(const PaletteWindowHooks& hooks);
+// The screen is the 8-bit palette device.
+bool isPaletteDevice();
+
 } // namespace gdi

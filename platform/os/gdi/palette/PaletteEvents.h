@@ -1,26 +1,13 @@
-// The window manager's part in palette realisation on the 8-bit screen.
-//
-// Only the palette of the active window's family realises in the
-// foreground; and when a realisation changes the system palette, every
-// top-level window hears of it (WM_PALETTECHANGED). The graphics layer knows
-// neither windows nor messages, so the window manager registers these hooks
-// at its start-up.
+// What palette realisation on the 8-bit screen keeps between calls, and
+// how it tells the window manager through the hooks of the seam
+// (gdi/internal.h).
 #pragma once
 
 #include "platform/os/private.h"
 
-#include "platform/os/types.h"
+#include "platform/os/gdi/internal.h"
 
 namespace gdi {
-
-struct PaletteWindowHooks {
-    // Whether a palette selected for the foreground in a DC of window may
-    // realise there: window belongs to the active top-level window.
-    bool (*mayRealizeInForeground)(HWND window) = nullptr;
-    // The system palette changed through a realisation in a DC of realizer
-    // (0 for a memory DC).
-    void (*systemPaletteChanged)(HWND realizer) = nullptr;
-};
 
 // What the hooks need between calls; kept in the graphics layer's state.
 struct PaletteEvents {
@@ -29,11 +16,6 @@ struct PaletteEvents {
     bool pending = false;
     HWND pendingRealizer = 0;
 };
-
-// Registers the hooks (all null to remove them).
-void setPaletteWindowHooks(const PaletteWindowHooks& hooks);
-// The screen is the 8-bit palette device.
-bool isPaletteDevice();
 
 // For RealizePalette.
 bool mayRealizeInForeground(HWND window);

@@ -1,6 +1,6 @@
 #include "platform/os/user/desktop/PaletteBroadcast.h"
 
-#include "platform/os/gdi/palette/PaletteEvents.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/user/window/Window.h"
 #include "platform/os/windows.h"
 
