@@ -1,6 +1,7 @@
 #include "platform/os/commdlg/font/FontCatalog.h"
 
 #include "platform/os/api/fontdialog.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/windows.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 namespace commdlg {
 
 namespace {
-
-// The sizes a scalable face is offered in; any other is typed.
-constexpr int kScalableSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
 struct Enumeration {
     DWORD flags;
@@ -83,7 +81,7 @@ FontCatalog::FontCatalog(HDC dc, DWORD flags, int minPoints, int maxPoints) {
         e.face = &face;
         EnumFontFamilies(dc, face.name.c_str(), onFontOfFace, user::paramFromPointer(&e));
         if (face.scalable())
-            face.sizes.assign(std::begin(kScalableSizes), std::end(kScalableSizes));
+            face.sizes.assign(gdi::scalablePointSizes().begin(), gdi::scalablePointSizes().end());
         std::sort(face.sizes.begin(), face.sizes.end());
         std::erase_if(face.sizes, [&](int points) { return points < minPoints || points > maxPoints; });
     }
