@@ -53,7 +53,7 @@
 #define LB_GETTEXTLEN (WM_USER + 11)
 #define LB_GETCOUNT (WM_USER + 12)
 #define LB_SELECTSTRING (WM_USER + 13) // wParam index to search after (-1 all), lParam prefix
-#define LB_DIR (WM_USER + 14)          // wParam DDL_ attributes, lParam file specification
+#define LB_DIR (WM_USER + 14)          // wParam DDL_ attributes, lParam a path whose name may hold wildcards
 #define LB_GETTOPINDEX (WM_USER + 15)
 #define LB_FINDSTRING (WM_USER + 16) // as LB_SELECTSTRING, without selecting
 #define LB_GETSELCOUNT (WM_USER + 17)

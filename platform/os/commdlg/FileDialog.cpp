@@ -109,8 +109,8 @@ void fillFiles(FileDialogRun& run) {
     SendMessage(files, LB_RESETCONTENT, 0, 0);
     const std::string prefix = run.directory == "/" ? "/" : run.directory + "/";
     for (const std::string& pattern : run.patterns) {
-        const std::string spec = prefix + pattern;
-        SendMessage(files, LB_DIR, DDL_READWRITE | DDL_READONLY, user::paramFromPointer(spec.c_str()));
+        const std::string pathPattern = prefix + pattern;
+        SendMessage(files, LB_DIR, DDL_READWRITE | DDL_READONLY, user::paramFromPointer(pathPattern.c_str()));
     }
     // Two patterns may take the same file; the sorted list keeps them side by side.
     for (LRESULT i = SendMessage(files, LB_GETCOUNT, 0, 0) - 1; i > 0; --i)

@@ -139,8 +139,8 @@ TEST_F(ListBoxClassTest, DirListsTheFilesOfAFolder) {
         std::ofstream(dir / name) << "x";
     CListBox list;
     ASSERT_TRUE(list.Create(WS_VISIBLE | LBS_SORT | LBS_HASSTRINGS, CRect(10, 10, 150, 120), &m_parent, 7));
-    const std::string spec = (dir / "*.txt").string();
-    EXPECT_EQ(list.Dir(DDL_READWRITE, spec.c_str()), 1) << "the index of the last line added";
+    const std::string pathPattern = (dir / "*.txt").string();
+    EXPECT_EQ(list.Dir(DDL_READWRITE, pathPattern.c_str()), 1) << "the index of the last line added";
     EXPECT_EQ(linesOf(list), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 

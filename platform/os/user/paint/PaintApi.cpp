@@ -33,14 +33,14 @@ void placeOf(const OpenDC& o, POINT& origin, gdi::Region& visible) {
     }
 }
 
-HDC open(const OpenDC& spec) {
+HDC open(const OpenDC& request) {
     POINT origin{};
     gdi::Region visible;
-    placeOf(spec, origin, visible);
-    HDC dc = gdi::openScreenDC(spec.hwnd, origin, visible);
+    placeOf(request, origin, visible);
+    HDC dc = gdi::openScreenDC(request.hwnd, origin, visible);
     if (!dc)
         return 0;
-    OpenDC o = spec;
+    OpenDC o = request;
     o.dc = dc;
     openDCs().push_back(o);
     return dc;

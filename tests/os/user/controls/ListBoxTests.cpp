@@ -622,8 +622,8 @@ TEST_F(ListBoxTest, DirectoryListingShowsFilesAndFoldersByTheirAttributes) {
     HWND box = makeList(0);
     for (const Case& c : cases) {
         SendMessage(box, LB_RESETCONTENT, 0, 0);
-        std::string spec = (dir / c.pattern).string();
-        LRESULT last = SendMessage(box, LB_DIR, c.attributes, user::paramFromPointer(spec.c_str()));
+        std::string pathPattern = (dir / c.pattern).string();
+        LRESULT last = SendMessage(box, LB_DIR, c.attributes, user::paramFromPointer(pathPattern.c_str()));
         EXPECT_EQ(linesOf(box), c.names) << c.pattern << " " << c.attributes;
         EXPECT_EQ(last, c.names.empty() ? LB_ERR : LRESULT(c.names.size() - 1));
     }

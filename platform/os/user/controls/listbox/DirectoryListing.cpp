@@ -91,19 +91,19 @@ bool directoryListed(const std::string& name, const std::string& directory, UINT
 
 } // namespace
 
-bool directoryListing(const std::string& spec, UINT attributes, std::vector<std::string>& names) {
+bool directoryListing(const std::string& pathPattern, UINT attributes, std::vector<std::string>& names) {
     names.clear();
     std::string directory, pattern;
-    if (spec.empty()) {
+    if (pathPattern.empty()) {
         directory = ".";
         pattern = "*";
-    } else if (entryAt(spec) == Entry::Directory) {
-        directory = spec;
+    } else if (entryAt(pathPattern) == Entry::Directory) {
+        directory = pathPattern;
         pattern = "*";
     } else {
-        size_t slash = spec.rfind('/');
-        directory = kernel::existingPathNoCase(kernel::directoryOf(spec));
-        pattern = slash == std::string::npos ? spec : spec.substr(slash + 1);
+        size_t slash = pathPattern.rfind('/');
+        directory = kernel::existingPathNoCase(kernel::directoryOf(pathPattern));
+        pattern = slash == std::string::npos ? pathPattern : pathPattern.substr(slash + 1);
         if (pattern.empty())
             pattern = "*";
     }

@@ -205,8 +205,8 @@ LRESULT setItemHeight(HWND box, ListBoxState& s, int index, int height) {
     return LB_OKAY;
 }
 
-LRESULT listDirectory(HWND box, UINT attributes, LPARAM spec) {
-    const char* pattern = pointerFromParam<const char>(spec);
+LRESULT listDirectory(HWND box, UINT attributes, LPARAM pathParam) {
+    const char* pattern = pointerFromParam<const char>(pathParam);
     if (!pattern)
         return LB_ERR;
     std::vector<std::string> names;
