@@ -97,13 +97,37 @@ void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL b
     pFrame->InitialUpdateFrame(pDoc, bMakeVisible);
 }
 
-BOOL CDocTemplate::PrepareDocument(CDocument* pDocument, LPCSTR lpszPathName) {
+CDocument* CDocTemplate::MakeDocumentInNewFrame(LPCSTR lpszPathName, CFrameWnd*& pFrame) {
+    pFrame = nullptr;
+    CDocument* pDocument = CreateNewDocument();
+    if (!pDocument) {
+        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+        return nullptr;
+    }
     if (!lpszPathName)
-        return pDocument->OnNewDocument();
-    if (!pDocument->OnOpenDocument(lpszPathName))
-        return FALSE;
-    pDocument->SetPathName(lpszPathName);
-    return TRUE;
+        SetDefaultTitle(pDocument);
+    // The document is ready before its frame is made. A document that
+    // refuses to start goes without a word; one that cannot read its file
+    // has told the user.
+    const BOOL bReady = lpszPathName ? pDocument->OnOpenDocument(lpszPathName) : pDocument->OnNewDocument();
+    if (!bReady) {
+        delete pDocument;
+        return nullptr;
+    }
+    if (lpszPathName)
+        pDocument->SetPathName(lpszPathName);
+    // A frame that fails after its view was made must not take the
+    // document along with the view.
+    const BOOL bAutoDelete = pDocument->m_bAutoDelete;
+    pDocument->m_bAutoDelete = FALSE;
+    pFrame = CreateNewFrame(pDocument, nullptr);
+    pDocument->m_bAutoDelete = bAutoDelete;
+    if (!pFrame) {
+        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+        delete pDocument;
+        return nullptr;
+    }
+    return pDocument;
 }
 
 // The documents as they are now: a save prompt or a close may change the list.

@@ -76,7 +76,9 @@ public:
 protected:
     CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass, CRuntimeClass* pViewClass);
 
-    // The new document made ready: emptied for File New, or read from the
-    // file and named after it; FALSE when that failed.
-    static BOOL PrepareDocument(CDocument* pDocument, LPCSTR lpszPathName);
+    // A new document made ready (emptied and titled for File New, or read
+    // from the file and named after it) and then given a frame of its own,
+    // not yet updated; nullptr, with the document gone and the user told
+    // where that is the framework's part, when a step failed.
+    CDocument* MakeDocumentInNewFrame(LPCSTR lpszPathName, CFrameWnd*& pFrame);
 };

@@ -63,28 +63,10 @@ void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument) {
 }
 
 CDocument* CMultiDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVisible) {
-    CDocument* pDocument = CreateNewDocument();
-    if (!pDocument) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+    CFrameWnd* pFrame = nullptr;
+    CDocument* pDocument = MakeDocumentInNewFrame(lpszPathName, pFrame);
+    if (!pDocument)
         return nullptr;
-    }
-    if (!lpszPathName)
-        SetDefaultTitle(pDocument);
-    // As in the single-document template: the document is ready first, and
-    // a failing frame does not take it along.
-    if (!PrepareDocument(pDocument, lpszPathName)) {
-        delete pDocument;
-        return nullptr;
-    }
-    const BOOL bAutoDelete = pDocument->m_bAutoDelete;
-    pDocument->m_bAutoDelete = FALSE;
-    CFrameWnd* pFrame = CreateNewFrame(pDocument, nullptr);
-    pDocument->m_bAutoDelete = bAutoDelete;
-    if (!pFrame) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-        delete pDocument;
-        return nullptr;
-    }
     InitialUpdateFrame(pFrame, pDocument, bMakeVisible);
     return pDocument;
 }

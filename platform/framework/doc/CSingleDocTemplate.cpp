@@ -48,31 +48,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeV
 }
 
 CDocument* CSingleDocTemplate::OpenInNewFrame(LPCSTR lpszPathName, BOOL bMakeVisible) {
-    CDocument* pDocument = CreateNewDocument();
-    if (!pDocument) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+    CFrameWnd* pFrame = nullptr;
+    CDocument* pDocument = MakeDocumentInNewFrame(lpszPathName, pFrame);
+    if (!pDocument)
         return nullptr;
-    }
-    if (!lpszPathName)
-        SetDefaultTitle(pDocument);
-    // The document is ready before its frame is made. A document that
-    // refuses to start goes without a word; one that cannot read its file
-    // has told the user.
-    if (!PrepareDocument(pDocument, lpszPathName)) {
-        delete pDocument;
-        return nullptr;
-    }
-    // A frame that fails after its view was made must not take the
-    // document along with the view.
-    const BOOL bAutoDelete = pDocument->m_bAutoDelete;
-    pDocument->m_bAutoDelete = FALSE;
-    CFrameWnd* pFrame = CreateNewFrame(pDocument, nullptr);
-    pDocument->m_bAutoDelete = bAutoDelete;
-    if (!pFrame) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-        delete pDocument;
-        return nullptr;
-    }
     // The first frame is the program's main window.
     if (CWinApp* pApp = AfxGetApp(); pApp && !pApp->m_pMainWnd)
         pApp->m_pMainWnd = pFrame;
