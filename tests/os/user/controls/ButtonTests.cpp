@@ -14,11 +14,7 @@ protected:
         PlatformFixture::SetUp();
         commands().clear();
         user::DialogTemplate t = keyboardDialog(false);
-        HGLOBAL block = templateBlock(t);
-        void* p = GlobalLock(block);
-        dialog = CreateDialogIndirect(0, p, 0, recordingDialogProc);
-        GlobalUnlock(block);
-        GlobalFree(block);
+        dialog = createDialogFrom(t, recordingDialogProc);
         pumpDialog(dialog);
         ASSERT_NE(dialog, 0);
     }

@@ -33,11 +33,7 @@ protected:
             item("button", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 100, 10, 50, 14),
             item("button", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 100, 30, 50, 14),
         };
-        HGLOBAL block = templateBlock(t);
-        void* p = GlobalLock(block);
-        dialog = CreateDialogIndirect(0, p, 0, recordingDialogProc);
-        GlobalUnlock(block);
-        GlobalFree(block);
+        dialog = createDialogFrom(t, recordingDialogProc);
         combo = GetDlgItem(dialog, kCombo);
         for (const char* size : {"Letter", "Legal", "A4", "Envelope"})
             addString(combo, size, CB_ADDSTRING);

@@ -43,11 +43,7 @@ protected:
             item("button", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 120, 10, 50, 14),
             item("button", "Cancel", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 120, 30, 50, 14),
         };
-        HGLOBAL block = templateBlock(t);
-        void* p = GlobalLock(block);
-        dialog = CreateDialogIndirect(0, p, 0, recordingDialogProc);
-        GlobalUnlock(block);
-        GlobalFree(block);
+        dialog = createDialogFrom(t, recordingDialogProc);
         combo = GetDlgItem(dialog, kCombo);
         edit = GetWindow(combo, GW_CHILD);
         while (edit && !classIs(edit, "edit"))

@@ -77,11 +77,7 @@ protected:
             t.faceName = "MS Sans Serif";
         }
         t.items = std::move(items);
-        HGLOBAL block = templateBlock(t);
-        void* p = GlobalLock(block);
-        HWND dialog = CreateDialogIndirect(0, p, 0, recordingDialogProc);
-        GlobalUnlock(block);
-        GlobalFree(block);
+        HWND dialog = createDialogFrom(t, recordingDialogProc);
         pumpDialog(dialog);
         return dialog;
     }

@@ -61,10 +61,7 @@ protected:
     void openDialog() {
         if (dialog)
             DestroyWindow(dialog);
-        HGLOBAL block = templateBlock(focusDialog());
-        dialog = CreateDialogIndirect(0, GlobalLock(block), 0, boxOpeningProc);
-        GlobalUnlock(block);
-        GlobalFree(block);
+        dialog = createDialogFrom(focusDialog(), boxOpeningProc);
         ASSERT_NE(dialog, 0);
         pumpDialog(dialog);
     }

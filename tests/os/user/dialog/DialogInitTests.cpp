@@ -121,11 +121,7 @@ TEST_F(DialogInitTest, MalformedDataSendsNothing) {
         {"no end record", cutTo(good.size() - 2)},       {"a record cut in its header", cutTo(15 + 6)},
         {"a record cut in its data", cutTo(15 + 8 + 3)}, {"nothing at all", {}},
     };
-    HGLOBAL block = templateBlock(sizeDialog());
-    void* p = GlobalLock(block);
-    HWND dialog = CreateDialogIndirect(0, p, 0, initRecordingProc);
-    GlobalUnlock(block);
-    GlobalFree(block);
+    HWND dialog = createDialogFrom(sizeDialog(), initRecordingProc);
     HWND combo = GetDlgItem(dialog, kCombo);
     for (const Case& c : cases) {
         EXPECT_FALSE(user::applyDialogInitData(dialog, c.data.data(), DWORD(c.data.size()))) << c.what;
@@ -152,11 +148,7 @@ LRESULT refusingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 TEST_F(DialogInitTest, RecordsGoToTheNewestControlOfTheirIdAndRefusalsAreReported) {
-    HGLOBAL block = templateBlock(sizeDialog());
-    void* p = GlobalLock(block);
-    HWND dialog = CreateDialogIndirect(0, p, 0, initRecordingProc);
-    GlobalUnlock(block);
-    GlobalFree(block);
+    HWND dialog = createDialogFrom(sizeDialog(), initRecordingProc);
     HWND older = GetDlgItem(dialog, kCombo);
     // Controls added later with the same id, as a subdialog adds them.
     HWND newer =

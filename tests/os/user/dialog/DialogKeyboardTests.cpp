@@ -13,11 +13,7 @@ protected:
     void SetUp() override {
         PlatformFixture::SetUp();
         commands().clear();
-        HGLOBAL block = templateBlock(keyboardDialog(true));
-        void* p = GlobalLock(block);
-        dialog = CreateDialogIndirect(0, p, 0, recordingDialogProc);
-        GlobalUnlock(block);
-        GlobalFree(block);
+        dialog = createDialogFrom(keyboardDialog(true), recordingDialogProc);
         pumpDialog(dialog);
         ASSERT_NE(dialog, 0);
     }
@@ -112,10 +108,7 @@ TEST_F(DialogKeyboardTest, EscapeAndCloseSendCancelWithoutACancelButtonOrWithADi
         user::DialogTemplate t = keyboardDialog(true);
         if (!c.withCancel)
             t.items.pop_back();
-        HGLOBAL block = templateBlock(t);
-        dialog = CreateDialogIndirect(0, GlobalLock(block), 0, recordingDialogProc);
-        GlobalUnlock(block);
-        GlobalFree(block);
+        dialog = createDialogFrom(t, recordingDialogProc);
         ASSERT_EQ(GetDlgItem(dialog, IDCANCEL) != 0, c.withCancel);
         EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
         if (c.nothingFocused) {

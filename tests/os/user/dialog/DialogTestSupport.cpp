@@ -100,6 +100,14 @@ HGLOBAL bytesBlock(const std::vector<uint8_t>& bytes) {
 
 HGLOBAL templateBlock(const user::DialogTemplate& t) { return bytesBlock(user::writeDialogTemplate(t)); }
 
+HWND createDialogFrom(const user::DialogTemplate& t, DLGPROC proc, HWND owner, LPARAM param) {
+    HGLOBAL block = templateBlock(t);
+    HWND dialog = CreateDialogIndirectParam(0, GlobalLock(block), owner, proc, param);
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return dialog;
+}
+
 RECT controlRect(HWND control) {
     RECT r;
     GetWindowRect(control, &r);

@@ -37,6 +37,10 @@ user::DialogTemplate keyboardDialog(bool withFont);
 
 // The template in a global memory block, as the indirect calls take it.
 HGLOBAL templateBlock(const user::DialogTemplate& t);
+// A modeless dialog made from the template through CreateDialogIndirectParam
+// (0 when it could not be made); the template's block is freed again.
+HWND createDialogFrom(const user::DialogTemplate& t, DLGPROC proc = recordingDialogProc, HWND owner = 0,
+                      LPARAM param = 0);
 HGLOBAL bytesBlock(const std::vector<uint8_t>& bytes);
 
 // The control's rectangle in its dialog's client coordinates.

@@ -20,11 +20,7 @@ protected:
     }
 
     HWND createModeless(const user::DialogTemplate& t, HWND owner = 0, LPARAM param = 0) {
-        HGLOBAL block = templateBlock(t);
-        void* p = GlobalLock(block);
-        HWND dialog = CreateDialogIndirectParam(0, p, owner, recordingDialogProc, param);
-        GlobalUnlock(block);
-        GlobalFree(block);
+        HWND dialog = createDialogFrom(t, recordingDialogProc, owner, param);
         pump();
         return dialog;
     }
@@ -340,10 +336,7 @@ TEST_F(DialogTest, FocusSetByTheProgramInInitDialogStays) {
         }
         return FALSE;
     };
-    HGLOBAL block = templateBlock(keyboardDialog(false));
-    HWND dialog = CreateDialogIndirect(0, GlobalLock(block), 0, proc);
-    GlobalUnlock(block);
-    GlobalFree(block);
+    HWND dialog = createDialogFrom(keyboardDialog(false), proc);
     pump();
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDCANCEL));
     // Away and back: the dialog gives the focus back to that control.
