@@ -58,20 +58,8 @@ int findExact(HWND dialog, int id, const std::string& text) {
     return INT(toCombo(dialog, id, CB_FINDSTRINGEXACT, WPARAM(-1), user::paramFromPointer(text.c_str())));
 }
 
-// The selected line's text, or "".
-std::string selectedLine(HWND dialog, int id) {
-    char text[LF_FACESIZE + 16] = {};
-    const LRESULT selected = toCombo(dialog, id, CB_GETCURSEL);
-    if (selected != CB_ERR && toCombo(dialog, id, CB_GETLBTEXTLEN, WPARAM(selected)) < LRESULT(sizeof text))
-        toCombo(dialog, id, CB_GETLBTEXT, WPARAM(selected), user::paramFromPointer(text));
-    return text;
-}
-
-// Selects a line and shows it in the box's field.
-void selectLine(HWND dialog, int id, int index) {
-    toCombo(dialog, id, CB_SETCURSEL, WPARAM(index));
-    SetDlgItemText(dialog, id, selectedLine(dialog, id).c_str());
-}
+// Selects a line; the box shows it in its field (-1 empties the field).
+void selectLine(HWND dialog, int id, int index) { toCombo(dialog, id, CB_SETCURSEL, WPARAM(index)); }
 
 const FontFaceChoice* chosenFace(HWND dialog, const FontDialogRun& run) {
     return run.catalog.find(itemText(dialog, cmb1));
@@ -289,10 +277,6 @@ bool accept(HWND dialog, FontDialogRun& run) {
 }
 
 void onCommand(HWND dialog, FontDialogRun& run, WORD id, WORD code) {
-    // A line chosen in the list is not yet in the field when the box tells
-    // of it.
-    if ((id == cmb1 || id == cmb2 || id == cmb3) && code == CBN_SELCHANGE)
-        SetDlgItemText(dialog, id, selectedLine(dialog, id).c_str());
     switch (id) {
     case cmb1:
         if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) {
