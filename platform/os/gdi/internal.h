@@ -55,6 +55,10 @@ bool cursorImage(HCURSOR cursor, std::vector<uint32_t>& argb, int& width, int& h
 // EnumFontFamilies reports as TRUETYPE_FONTTYPE), from the smallest; a
 // screen face's sizes are those its enumeration lists.
 std::span<const int> scalablePointSizes();
+// The name of a style as the enumerations and the font dialog give it,
+// the style an index: bit 0 bold, bit 1 italic ("Regular", "Bold",
+// "Italic", "Bold Italic").
+const char* styleName(int style);
 
 // The next n CreateFont/CreateFontIndirect calls fail, as when the graphics
 // heap is full (0 clears).

@@ -62,11 +62,6 @@ INT onFontOfFace(const ENUMLOGFONT* font, const NEWTEXTMETRIC* metrics, INT type
 
 } // namespace
 
-const char* fontStyleName(int style) {
-    static const char* const names[kFontStyleCount] = {"Regular", "Bold", "Italic", "Bold Italic"};
-    return names[style & 3];
-}
-
 int fontStyleOf(const LOGFONT& font) { return (font.lfWeight >= FW_SEMIBOLD ? 1 : 0) | (font.lfItalic ? 2 : 0); }
 
 int pixelsToPoints(int pixels, int pixelsPerInch) { return MulDiv(pixels, 72, pixelsPerInch); }

@@ -11,10 +11,8 @@
 
 namespace commdlg {
 
-// A style is an index: bit 0 bold, bit 1 italic, as the style list shows
-// them ("Regular", "Bold", "Italic", "Bold Italic").
+// A style is an index: bit 0 bold, bit 1 italic, named by gdi::styleName.
 constexpr int kFontStyleCount = 4;
-const char* fontStyleName(int style);
 int fontStyleOf(const LOGFONT& font);
 
 struct FontFaceChoice {

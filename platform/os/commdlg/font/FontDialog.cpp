@@ -6,6 +6,7 @@
 #include "platform/os/commdlg/ExtendedError.h"
 #include "platform/os/commdlg/font/FontCatalog.h"
 #include "platform/os/commdlg/font/FontDialogLayout.h"
+#include "platform/os/gdi/internal.h"
 #include "platform/os/user/dialog/DialogTemplateWriter.h"
 #include "platform/os/windows.h"
 
@@ -93,8 +94,7 @@ void fillStyles(HWND dialog, const FontDialogRun& run, const FontFaceChoice& fac
     for (int style = 0; style < commdlg::kFontStyleCount; ++style) {
         if (!face.offersStyle(style, run.simulations()))
             continue;
-        const int index =
-            INT(toCombo(dialog, cmb2, CB_ADDSTRING, 0, user::paramFromPointer(commdlg::fontStyleName(style))));
+        const int index = INT(toCombo(dialog, cmb2, CB_ADDSTRING, 0, user::paramFromPointer(gdi::styleName(style))));
         toCombo(dialog, cmb2, CB_SETITEMDATA, WPARAM(index), style);
         if (style == keep)
             keepIndex = index;
@@ -206,7 +206,7 @@ void selectInitialFont(HWND dialog, FontDialogRun& run) {
     }
     if ((cf.Flags & CF_USESTYLE) && cf.lpszStyle)
         for (int s = 0; s < commdlg::kFontStyleCount; ++s)
-            if (std::strcmp(cf.lpszStyle, commdlg::fontStyleName(s)) == 0)
+            if (std::strcmp(cf.lpszStyle, gdi::styleName(s)) == 0)
                 style = s;
     selectLine(dialog, cmb1, faceIndex >= 0 ? faceIndex : 0);
     const FontFaceChoice* face = chosenFace(dialog, run);
@@ -270,7 +270,7 @@ bool accept(HWND dialog, FontDialogRun& run) {
                    WORD((cf.Flags & CF_PRINTERFONTS) && cf.hDC ? PRINTER_FONTTYPE : SCREEN_FONTTYPE) |
                    WORD(face->hasStyle[style] ? 0 : SIMULATED_FONTTYPE);
     if ((cf.Flags & CF_USESTYLE) && cf.lpszStyle) {
-        std::strncpy(cf.lpszStyle, commdlg::fontStyleName(style), LF_FACESIZE - 1);
+        std::strncpy(cf.lpszStyle, gdi::styleName(style), LF_FACESIZE - 1);
         cf.lpszStyle[LF_FACESIZE - 1] = '\0';
     }
     return true;

@@ -21,6 +21,7 @@
 #include "platform/os/private.h"
 
 #include "platform/os/api/gdi.h"
+#include "platform/os/gdi/internal.h"
 
 #include <array>
 #include <span>
@@ -97,7 +98,7 @@ constexpr int kScalableDefaultHeight = pointsToPixels(12);
 // Scalable faces are made no larger than this, in pixels.
 constexpr int kScalableMaxHeight = 1024;
 
-const char* styleName(int style);
+// styleName, the name of a style, is declared in gdi/internal.h.
 
 // The font a logical font stands for, never failing: without any usable font
 // file the answer is a face with blank glyphs and the metrics it would have.
